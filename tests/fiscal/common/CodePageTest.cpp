@@ -18,5 +18,5 @@ TEST(CodePage, MapsTheWindows1252Specials)
 
 TEST(CodePage, NarrowingWritesQuestionMarkForMissingCharacters)
 {
-    EXPECT_EQ(TextToAnsiBytes(u"a\u4E2D\u0080b\U0001F600"), "a???b??");
+    EXPECT_EQ(TextToAnsiBytes(u"a\u4E2D\u0080b\U0001F600"), "a??b??");
 }
