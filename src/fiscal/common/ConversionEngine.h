@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Code tables and the two engines every code conversion runs on.
@@ -77,13 +78,13 @@ constexpr E CodeToEnum(bool& ok, std::u16string_view s, const CodeTable<E, N>& t
 
 // Value to code text: the code of the last entry holding the value, or "".
 template <class E, std::size_t N>
-constexpr std::u16string_view EnumToCode(E value, const CodeTable<E, N>& table) noexcept
+std::u16string EnumToCode(E value, const CodeTable<E, N>& table)
 {
     std::u16string_view result;
     for (const CodeEntry<E>& entry : table)
         if (entry.Value == value)
             result = entry.Code;
-    return result;
+    return std::u16string(result);
 }
 
 // Compile-time checks of the tables. `last` is the last value of the

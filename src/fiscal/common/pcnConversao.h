@@ -5,7 +5,11 @@
 
 #include "fiscal/common/ConversionEngine.h"
 #include "fiscal/common/EventTypeRegistry.h"
+#include "fiscal/common/pcnConversaoDocumento.h"
 #include "fiscal/common/pcnConversaoEvento.h"
+#include "fiscal/common/pcnConversaoImposto.h"
+#include "fiscal/common/pcnConversaoPagamento.h"
+#include "fiscal/common/pcnConversaoTransporte.h"
 
 #include <stdexcept>
 #include <string>

@@ -271,5 +271,5 @@ static_assert(IsWriteTable(TpEventoNames, TpcnTpEvento::teCancInsucessoEntregaCT
 
 inline std::u16string TpEventoToName(TpcnTpEvento value)
 {
-    return std::u16string(EnumToCode(value, TpEventoNames));
+    return EnumToCode(value, TpEventoNames);
 }
