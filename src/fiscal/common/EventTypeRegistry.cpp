@@ -1,5 +1,8 @@
 #include "fiscal/common/EventTypeRegistry.h"
 
+#include "fiscal/cte/pcteConversaoCTe.h"
+#include "fiscal/nfe/pcnConversaoNFe.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -54,4 +57,10 @@ void RegisterTpEventoConverter(TStrToTpEvento converter, std::u16string_view kin
 TpcnTpEvento CodeToTpEventoDFe(bool& ok, std::u16string_view s, std::u16string_view kind)
 {
     return ProcessRegistry().Convert(ok, s, kind);
+}
+
+void RegisterEventTypeConverters()
+{
+    RegisterTpEventoConverter(CodeToTpEventoCTe, u"CTe");
+    RegisterTpEventoConverter(CodeToTpEventoNFe, u"NFe");
 }

@@ -36,3 +36,8 @@ private:
 const std::vector<TStrToTpEventoDFe>& TpEventoConverters();
 void RegisterTpEventoConverter(TStrToTpEvento converter, std::u16string_view kind);
 TpcnTpEvento CodeToTpEventoDFe(bool& ok, std::u16string_view s, std::u16string_view kind);
+
+// Registers the CT-e converter under "CTe", then the NF-e one under "NFe".
+// Called once at start-up, before anything reads the registry; a second call
+// changes nothing.
+void RegisterEventTypeConverters();
