@@ -34,7 +34,8 @@ QStringList Arguments(const QString& folder, const SmtpTestServerOptions& option
     using Certificate = SmtpTestServerOptions::Certificate;
     QStringList args{TM_SMTP_SERVER_SCRIPT, folder, "--user", options.User, "--password", options.Password,
                      "--refuse", QString::number(options.RefuseMessage),
-                     "--drop", QString::number(options.DropMessage), "--certificate",
+                     "--drop", QString::number(options.DropMessage),
+                     "--stall", QString::number(options.StallMessage), "--certificate",
                      options.ServerCertificate == Certificate::Trusted     ? "trusted"
                      : options.ServerCertificate == Certificate::Untrusted ? "untrusted"
                                                                             : "wrong-name"};

@@ -16,6 +16,7 @@ struct SmtpTestServerOptions {
     Certificate ServerCertificate = Certificate::Trusted;  // as seen by a client trusting CaFile()
     int RefuseMessage = 0;                     // number (from 1) of the message refused with a 554 reply
     int DropMessage = 0;                       // number of the message whose connection drops in DATA
+    int StallMessage = 0;                      // number of the message whose content is never answered
     bool Silent = false;                       // accepts connections and never answers
     QStringList ExcludedAuth;                  // mechanisms not offered: "PLAIN", "LOGIN"
     QString User = "tester";

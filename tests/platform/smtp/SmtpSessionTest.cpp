@@ -266,6 +266,25 @@ TEST_F(SmtpSessionTest, ASilentServerTimesOut)
     ExpectConnectFails(session, Account(server), "Timed out waiting for the reply of the mail server");
 }
 
+TEST_F(SmtpSessionTest, AMessageNeverAnsweredTimesOutAtTheDataBound)
+{
+    SmtpTestServerOptions options;
+    options.StallMessage = 1;
+    SmtpTestServer server(options);
+    SmtpSession session(SmtpTimeouts{5s, 5s, 300ms});
+    session.Connect(Account(server));
+    MimeMessage message = Message();
+    message.AddAttachment(MakeFile("a.xml", "a"));
+    try {
+        session.Send(message);
+        ADD_FAILURE() << "sent without an answer";
+    } catch (const SmtpException& e) {
+        EXPECT_EQ(e.Message(), "Timed out waiting for the reply of the mail server");
+    }
+    EXPECT_FALSE(session.Connected());
+    EXPECT_TRUE(server.Messages().empty());
+}
+
 TEST_F(SmtpSessionTest, ARefusedMessageLeavesTheSessionForTheNext)
 {
     SmtpTestServerOptions options;

@@ -64,12 +64,12 @@ def tls_context(folder, certificate):
 
 
 class Handler:
-    """Keeps accepted messages; refuses or drops the message of a given number."""
+    """Keeps accepted messages; refuses, drops or never answers the message of a given number."""
 
-    def __init__(self, folder, refuse, drop):
+    def __init__(self, folder, refuse, drop, stall):
         self.folder = f"{folder}/messages"
         os.makedirs(self.folder, exist_ok=True)
-        self.refuse, self.drop = refuse, drop
+        self.refuse, self.drop, self.stall = refuse, drop, stall
         self.count = 0
         self.kept = 0
 
@@ -78,6 +78,8 @@ class Handler:
         if self.count == self.drop:
             server.transport.abort()
             return "421 4.3.0 dropped by the test server"
+        if self.count == self.stall:
+            await asyncio.Event().wait()
         if self.count == self.refuse:
             return (f"554-5.7.1 Message {self.count} refused\r\n"
                     "554 5.7.1 by the test server")
@@ -135,6 +137,7 @@ def parse_arguments():
                    default="trusted")
     p.add_argument("--refuse", type=int, default=0, help="number of the message to refuse")
     p.add_argument("--drop", type=int, default=0, help="number of the message to drop")
+    p.add_argument("--stall", type=int, default=0, help="number of the message never answered")
     p.add_argument("--silent", action="store_true")
     p.add_argument("--exclude-auth", action="append", default=[])
     p.add_argument("--user", default="tester")
@@ -144,7 +147,7 @@ def parse_arguments():
 
 async def serve(args):
     context = tls_context(args.workdir, args.certificate)
-    handler = Handler(args.workdir, args.refuse, args.drop)
+    handler = Handler(args.workdir, args.refuse, args.drop, args.stall)
     check = authenticator(args.user.encode(), args.password.encode())
 
     def smtp():
