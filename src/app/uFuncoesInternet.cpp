@@ -3,7 +3,10 @@
 #include "platform/DeploymentSettings.h"
 
 #include <QHostAddress>
+#include <QNetworkProxy>
 #include <QTcpSocket>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,8 +32,9 @@ void IsConnectedToNet(const QString& Host, quint16 Port, int TimeOut, QString* E
             return;
         }
         QTcpSocket socket;
+        socket.setProxy(QNetworkProxy::NoProxy);
         socket.connectToHost(address, Port);
-        if (!socket.waitForConnected(TimeOut)) {
+        if (!socket.waitForConnected(std::max(TimeOut, 0))) {
             SetError(ErrorText, "Connect", socket.error());
             return;
         }

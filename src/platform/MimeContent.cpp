@@ -10,6 +10,20 @@ namespace {
 // Bytes read at a time: 1024 whole base64 lines.
 constexpr qint64 kChunk = 57 * 1024;
 
+// A whole chunk unless the file ends first: a short read in the middle would
+// put base64 padding inside the attachment.
+QByteArray ReadChunk(QFile& file)
+{
+    QByteArray chunk = file.read(kChunk);
+    while (!chunk.isEmpty() && chunk.size() < kChunk) {
+        const QByteArray more = file.read(kChunk - chunk.size());
+        if (more.isEmpty())
+            break;
+        chunk += more;
+    }
+    return chunk;
+}
+
 } // namespace
 
 MimeContent::MimeContent() = default;
@@ -36,7 +50,7 @@ bool MimeContent::Next(QByteArray& piece)
             ++m_next;
             return true;
         }
-        const QByteArray chunk = segment.File->read(kChunk);
+        const QByteArray chunk = ReadChunk(*segment.File);
         if (!chunk.isEmpty()) {
             piece = MimeBase64Lines(chunk);
             return true;

@@ -3,6 +3,7 @@
 #include "platform/SmtpException.h"
 
 #include <QEventLoop>
+#include <QNetworkProxy>
 #include <QSslSocket>
 #include <QTimer>
 
@@ -39,6 +40,7 @@ void SmtpConnection::Open(const QString& host, quint16 port, QDeadlineTimer dead
     Abort();
     m_socket = std::make_unique<QSslSocket>();
     m_socket->setReadBufferSize(kMaxLine);
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     m_tlsErrors.clear();
     QObject::connect(m_socket.get(), &QSslSocket::sslErrors, m_socket.get(),
                      [this](const QList<QSslError>& errors) {

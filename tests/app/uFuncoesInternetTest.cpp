@@ -1,17 +1,14 @@
 #include "app/uFuncoesInternet.h"
 
 #include "support/TestApplication.h"
+#include "support/UnansweredPort.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
 
 // Every probe here goes to 127.0.0.1 only.
 namespace {
@@ -73,19 +70,9 @@ TEST_F(InternetCheck, ProbeOfAClosedPortFailsInConnect)
 
 TEST_F(InternetCheck, ProbeOfAPortThatNeverAnswersGivesUpAtTheBound)
 {
-    // A listener that accepts nothing, its queue filled by one connection:
-    // the kernel drops further connection requests without a word.
-    QTcpServer server;
-    server.setListenBacklogSize(0);
-    ASSERT_TRUE(server.listen(QHostAddress(kLoopback)));
-    std::vector<std::unique_ptr<QTcpSocket>> fillers;
-    for (int i = 0; i < 2; ++i) {
-        fillers.push_back(std::make_unique<QTcpSocket>());
-        fillers.back()->connectToHost(kLoopback, server.serverPort());
-        fillers.back()->waitForConnected(200);
-    }
+    const UnansweredPort port;
     QString errorText;
-    IsConnectedToNet(kLoopback, server.serverPort(), 300, &errorText);
+    IsConnectedToNet(kLoopback, port.Port(), 300, &errorText);
     EXPECT_EQ(errorText, "Connect - Error no." + QString::number(QAbstractSocket::SocketTimeoutError));
 }
 

@@ -3,6 +3,7 @@
 
 #include "support/SmtpTestServer.h"
 #include "support/TestApplication.h"
+#include "support/UnansweredPort.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -255,6 +256,14 @@ TEST_F(SmtpSessionTest, ClosedPortOrNoHostFailsToConnect)
     SmtpSession session;
     ExpectConnectFails(session, {"127.0.0.1", closedPort, {}, "tester", "x"}, "Connection refused");
     ExpectConnectFails(session, {"", 587, {}, "tester", "x"}, "No mail host");
+}
+
+TEST_F(SmtpSessionTest, AnUnansweredConnectionTimesOutAtTheConnectBound)
+{
+    const UnansweredPort port;
+    SmtpSession session(SmtpTimeouts{300ms, 5s, 5s});
+    ExpectConnectFails(session, {"127.0.0.1", port.Port(), {}, "tester", "x"},
+                       QString("Timed out waiting for the connection to 127.0.0.1:%1").arg(port.Port()));
 }
 
 TEST_F(SmtpSessionTest, ASilentServerTimesOut)
