@@ -42,6 +42,7 @@ public:
     // Connects, securing and logging in; an open session is closed first.
     void Connect(const SmtpAccount& account);
     // Sends one message, its envelope taken from its sender and recipients.
+    // A file that cannot be opened raises PlatformException before anything is said.
     void Send(const MimeMessage& message);
     // Sends content given piece by piece, dot-stuffed on the way. A refusal
     // leaves the session usable for the next message; a failure while the
