@@ -1,28 +1,32 @@
 #include "app/uFuncoesEmbaralha.h"
 
+#include "platform/DeploymentSettings.h"
+
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
-#include <string_view>
-
 namespace {
 
-constexpr std::u16string_view ChaveEmbaralhamento =
-    u"PQ7RTB4NXE2WGHZ8MVC5AKDY3FJ9SBLQ6TWNR1EUZXGH0PMKC4VDY8QJRT2NBF7WSL5XEHA9GUZMQ3 TR6WZPBNX4HFQ2C";
-static_assert(ChaveEmbaralhamento.size() == 94);
+// The key of the deployment, read once; it is never empty.
+const QString& ChaveEmbaralhamento()
+{
+    static const QString chave = DeploymentSettings::ScrambleKey();
+    return chave;
+}
 
-// Key positions run 1..94 and wrap back to 1; Avanca moves on and gives the code of
-// the key character there.
+// Key positions run 1..length and wrap back to 1; Avanca moves on and gives the
+// code of the key character there.
 class TPosicaoChave {
 public:
     int Avanca()
     {
-        posicao_ = posicao_ < static_cast<int>(ChaveEmbaralhamento.size()) ? posicao_ + 1 : 1;
-        return ChaveEmbaralhamento[static_cast<std::size_t>(posicao_ - 1)];
+        posicao_ = posicao_ < chave_.size() ? posicao_ + 1 : 1;
+        return chave_[posicao_ - 1].unicode();
     }
 
 private:
-    int posicao_ = 0;
+    const QString& chave_ = ChaveEmbaralhamento();
+    qsizetype posicao_ = 0;
 };
 
 QString ParHexadecimal(int valor)

@@ -39,6 +39,13 @@ DeploymentSettings DeploymentSettings::Load(const QProcessEnvironment& environme
     return s;
 }
 
+QString DeploymentSettings::ScrambleKey(const QProcessEnvironment& environment)
+{
+    // Blanks belong to the key: no trimming here.
+    const QString key = environment.value("TM_SCRAMBLE_KEY");
+    return key.isEmpty() ? QString::fromUtf8(TM_SCRAMBLE_KEY_DEFAULT) : key;
+}
+
 void DeploymentSettings::CheckMail() const
 {
     QStringList missing;

@@ -3,8 +3,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 
-// The values a deployment gives: the provider's mail server and the address
-// the internet probe connects to. Build defaults come from the CMake cache;
+// The values a deployment gives: the provider's mail server, the address
+// the internet probe connects to and the key of the scrambled account values. Build defaults come from the CMake cache;
 // non-empty environment variables of the same names override them.
 struct DeploymentSettings {
     static constexpr quint16 DefaultMailPort = 587;
@@ -19,6 +19,10 @@ struct DeploymentSettings {
 
     // Raises PlatformException naming the variable when a port is no number from 1 to 65535.
     static DeploymentSettings Load(
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+    // TM_SCRAMBLE_KEY: the key of the scrambled account values, never empty.
+    static QString ScrambleKey(
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
     // Raises PlatformException naming every mail setting that is missing.

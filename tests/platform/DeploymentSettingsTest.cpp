@@ -72,3 +72,10 @@ TEST(DeploymentSettings, CheckMailNamesEveryMissingSetting)
     s.MailDomain = "example.test";
     EXPECT_NO_THROW(s.CheckMail());
 }
+
+TEST(DeploymentSettings, ScrambleKeyComesFromTheBuildUnlessTheEnvironmentGivesOne)
+{
+    EXPECT_EQ(DeploymentSettings::ScrambleKey(Environment({})), QString(TM_SCRAMBLE_KEY_DEFAULT));
+    EXPECT_EQ(DeploymentSettings::ScrambleKey(Environment({{"TM_SCRAMBLE_KEY", ""}})), QString(TM_SCRAMBLE_KEY_DEFAULT));
+    EXPECT_EQ(DeploymentSettings::ScrambleKey(Environment({{"TM_SCRAMBLE_KEY", " K 1 "}})), " K 1 ");
+}
