@@ -87,6 +87,34 @@ std::u16string EnumToCode(E value, const CodeTable<E, N>& table)
     return std::u16string(result);
 }
 
+// The conversion functions of an enumeration whose codes are read, or read and
+// written, through one table. They are macros because each enumeration's
+// functions carry its own name:
+//
+//   FISCAL_CODE_CONVERSIONS(TipoAmbiente, TpcnTipoAmbiente, TipoAmbienteCodes);
+//
+// defines
+//
+//   inline TpcnTipoAmbiente CodeToTipoAmbiente(bool& ok, std::u16string_view s) noexcept;
+//   inline std::u16string TipoAmbienteToCode(TpcnTipoAmbiente value);
+//
+// and FISCAL_CODE_READ_CONVERSION defines the first alone. The closing
+// static_assert(true) only lets a use end with a semicolon like a declaration.
+#define FISCAL_CODE_READ_CONVERSION(Stem, Type, Table)                      \
+    inline Type CodeTo##Stem(bool& ok, std::u16string_view s) noexcept      \
+    {                                                                       \
+        return CodeToEnum(ok, s, Table);                                    \
+    }                                                                       \
+    static_assert(true)
+
+#define FISCAL_CODE_CONVERSIONS(Stem, Type, Table)                          \
+    FISCAL_CODE_READ_CONVERSION(Stem, Type, Table);                         \
+    inline std::u16string Stem##ToCode(Type value)                          \
+    {                                                                       \
+        return EnumToCode(value, Table);                                    \
+    }                                                                       \
+    static_assert(true)
+
 // Compile-time checks of the tables. `last` is the last value of the
 // enumeration, so its ordinal + 1 is the number of values.
 

@@ -18,14 +18,7 @@ inline constexpr auto TipoAmbienteCodes = [] {
     return std::to_array<CodeEntry<TpcnTipoAmbiente>>({{u"1", taProducao}, {u"2", taHomologacao}});
 }();
 static_assert(IsOneToOneTable(TipoAmbienteCodes, TpcnTipoAmbiente::taHomologacao));
-inline TpcnTipoAmbiente CodeToTipoAmbiente(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoAmbienteCodes);
-}
-inline std::u16string TipoAmbienteToCode(TpcnTipoAmbiente value)
-{
-    return EnumToCode(value, TipoAmbienteCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoAmbiente, TpcnTipoAmbiente, TipoAmbienteCodes);
 
 // Entry or exit invoice.
 enum class TpcnTipoNFe : std::uint8_t { tnEntrada, tnSaida };
@@ -34,14 +27,7 @@ inline constexpr auto TipoNFeCodes = [] {
     return std::to_array<CodeEntry<TpcnTipoNFe>>({{u"0", tnEntrada}, {u"1", tnSaida}});
 }();
 static_assert(IsOneToOneTable(TipoNFeCodes, TpcnTipoNFe::tnSaida));
-inline TpcnTipoNFe CodeToTipoNFe(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoNFeCodes);
-}
-inline std::u16string TipoNFeToCode(TpcnTipoNFe value)
-{
-    return EnumToCode(value, TipoNFeCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoNFe, TpcnTipoNFe, TipoNFeCodes);
 
 // Form of issue.
 enum class TpcnTipoEmissao : std::uint8_t {
@@ -55,14 +41,7 @@ inline constexpr auto TipoEmissaoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoEmissaoCodes, TpcnTipoEmissao::teOffLine));
-inline TpcnTipoEmissao CodeToTipoEmissao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoEmissaoCodes);
-}
-inline std::u16string TipoEmissaoToCode(TpcnTipoEmissao value)
-{
-    return EnumToCode(value, TipoEmissaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoEmissao, TpcnTipoEmissao, TipoEmissaoCodes);
 
 // Print layout of the auxiliary document.
 enum class TpcnTipoImpressao : std::uint8_t {
@@ -76,14 +55,7 @@ inline constexpr auto TipoImpressaoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoImpressaoCodes, TpcnTipoImpressao::tiMsgEletronica));
-inline TpcnTipoImpressao CodeToTipoImpressao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoImpressaoCodes);
-}
-inline std::u16string TipoImpressaoToCode(TpcnTipoImpressao value)
-{
-    return EnumToCode(value, TipoImpressaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoImpressao, TpcnTipoImpressao, TipoImpressaoCodes);
 
 // Issuing process.
 enum class TpcnProcessoEmissao : std::uint8_t {
@@ -97,14 +69,7 @@ inline constexpr auto ProcessoEmissaoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(ProcessoEmissaoCodes, TpcnProcessoEmissao::peContribuinteAplicativoFisco));
-inline TpcnProcessoEmissao CodeToProcessoEmissao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, ProcessoEmissaoCodes);
-}
-inline std::u16string ProcessoEmissaoToCode(TpcnProcessoEmissao value)
-{
-    return EnumToCode(value, ProcessoEmissaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(ProcessoEmissao, TpcnProcessoEmissao, ProcessoEmissaoCodes);
 
 // Destination of the operation.
 enum class TpcnDestinoOperacao : std::uint8_t { doInterna, doInterestadual, doExterior };
@@ -115,14 +80,7 @@ inline constexpr auto DestinoOperacaoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(DestinoOperacaoCodes, TpcnDestinoOperacao::doExterior));
-inline TpcnDestinoOperacao CodeToDestinoOperacao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, DestinoOperacaoCodes);
-}
-inline std::u16string DestinoOperacaoToCode(TpcnDestinoOperacao value)
-{
-    return EnumToCode(value, DestinoOperacaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(DestinoOperacao, TpcnDestinoOperacao, DestinoOperacaoCodes);
 
 // Operation with a final consumer.
 enum class TpcnConsumidorFinal : std::uint8_t { cfNao, cfConsumidorFinal };
@@ -131,14 +89,7 @@ inline constexpr auto ConsumidorFinalCodes = [] {
     return std::to_array<CodeEntry<TpcnConsumidorFinal>>({{u"0", cfNao}, {u"1", cfConsumidorFinal}});
 }();
 static_assert(IsOneToOneTable(ConsumidorFinalCodes, TpcnConsumidorFinal::cfConsumidorFinal));
-inline TpcnConsumidorFinal CodeToConsumidorFinal(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, ConsumidorFinalCodes);
-}
-inline std::u16string ConsumidorFinalToCode(TpcnConsumidorFinal value)
-{
-    return EnumToCode(value, ConsumidorFinalCodes);
-}
+FISCAL_CODE_CONVERSIONS(ConsumidorFinal, TpcnConsumidorFinal, ConsumidorFinalCodes);
 
 // Buyer's presence.
 enum class TpcnPresencaComprador : std::uint8_t {
@@ -153,14 +104,7 @@ inline constexpr auto PresencaCompradorCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(PresencaCompradorCodes, TpcnPresencaComprador::pcOutros));
-inline TpcnPresencaComprador CodeToPresencaComprador(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, PresencaCompradorCodes);
-}
-inline std::u16string PresencaCompradorToCode(TpcnPresencaComprador value)
-{
-    return EnumToCode(value, PresencaCompradorCodes);
-}
+FISCAL_CODE_CONVERSIONS(PresencaComprador, TpcnPresencaComprador, PresencaCompradorCodes);
 
 // Payment term; the empty code is ipNenhum.
 enum class TpcnIndicadorPagamento : std::uint8_t { ipVista, ipPrazo, ipOutras, ipNenhum };
@@ -171,14 +115,7 @@ inline constexpr auto IndicadorPagamentoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(IndicadorPagamentoCodes, TpcnIndicadorPagamento::ipNenhum));
-inline TpcnIndicadorPagamento CodeToIndicadorPagamento(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndicadorPagamentoCodes);
-}
-inline std::u16string IndicadorPagamentoToCode(TpcnIndicadorPagamento value)
-{
-    return EnumToCode(value, IndicadorPagamentoCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndicadorPagamento, TpcnIndicadorPagamento, IndicadorPagamentoCodes);
 
 // Model of a referenced fiscal printer receipt.
 enum class TpcnECFModRef : std::uint8_t { ECFModRefVazio, ECFModRef2B, ECFModRef2C, ECFModRef2D };
@@ -189,14 +126,7 @@ inline constexpr auto ECFModRefCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(ECFModRefCodes, TpcnECFModRef::ECFModRef2D));
-inline TpcnECFModRef CodeToECFModRef(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, ECFModRefCodes);
-}
-inline std::u16string ECFModRefToCode(TpcnECFModRef value)
-{
-    return EnumToCode(value, ECFModRefCodes);
-}
+FISCAL_CODE_CONVERSIONS(ECFModRef, TpcnECFModRef, ECFModRefCodes);
 
 // Origin of a referenced process.
 enum class TpcnIndicadorProcesso : std::uint8_t {
@@ -210,14 +140,7 @@ inline constexpr auto IndicadorProcessoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(IndicadorProcessoCodes, TpcnIndicadorProcesso::ipOutros));
-inline TpcnIndicadorProcesso CodeToIndicadorProcesso(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndicadorProcessoCodes);
-}
-inline std::u16string IndicadorProcessoToCode(TpcnIndicadorProcesso value)
-{
-    return EnumToCode(value, IndicadorProcessoCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndicadorProcesso, TpcnIndicadorProcesso, IndicadorProcessoCodes);
 // Printed description of each origin; "" for an ordinal outside the type.
 inline std::u16string IndicadorProcessoToDescription(TpcnIndicadorProcesso value)
 {
@@ -234,14 +157,7 @@ inline constexpr auto IndicadorCodes = [] {
     return std::to_array<CodeEntry<TIndicador>>({{u"1", tiSim}, {u"0", tiNao}});
 }();
 static_assert(IsOneToOneTable(IndicadorCodes, TIndicador::tiNao));
-inline TIndicador CodeToIndicador(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndicadorCodes);
-}
-inline std::u16string IndicadorToCode(TIndicador value)
-{
-    return EnumToCode(value, IndicadorCodes);
-}
+FISCAL_CODE_CONVERSIONS(Indicador, TIndicador, IndicadorCodes);
 
 // Parties and tax regimes
 
@@ -255,14 +171,7 @@ inline constexpr auto CRTCodes = [] {
     });
 }();
 static_assert(IsReadTable(CRTCodes, TpcnCRT::crtRegimeNormal) && CRTCodes.size() == 4);
-inline TpcnCRT CodeToCRT(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, CRTCodes);
-}
-inline std::u16string CRTToCode(TpcnCRT value)
-{
-    return EnumToCode(value, CRTCodes);
-}
+FISCAL_CODE_CONVERSIONS(CRT, TpcnCRT, CRTCodes);
 
 // Receipt issuer's tax regime; "0" and "3" read as RTRegimeNormal, which writes "3".
 enum class TpcnRegTrib : std::uint8_t { RTSimplesNacional, RTRegimeNormal };
@@ -273,14 +182,7 @@ inline constexpr auto RegTribCodes = [] {
     });
 }();
 static_assert(IsReadTable(RegTribCodes, TpcnRegTrib::RTRegimeNormal) && RegTribCodes.size() == 3);
-inline TpcnRegTrib CodeToRegTrib(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, RegTribCodes);
-}
-inline std::u16string RegTribToCode(TpcnRegTrib value)
-{
-    return EnumToCode(value, RegTribCodes);
-}
+FISCAL_CODE_CONVERSIONS(RegTrib, TpcnRegTrib, RegTribCodes);
 
 // Special municipal tax regime; an unlisted code gives the last value.
 enum class TpcnRegTribISSQN : std::uint8_t {
@@ -295,14 +197,7 @@ inline constexpr auto RegTribISSQNCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(RegTribISSQNCodes, TpcnRegTribISSQN::RTISSNenhum));
-inline TpcnRegTribISSQN CodeToRegTribISSQN(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, RegTribISSQNCodes);
-}
-inline std::u16string RegTribISSQNToCode(TpcnRegTribISSQN value)
-{
-    return EnumToCode(value, RegTribISSQNCodes);
-}
+FISCAL_CODE_CONVERSIONS(RegTribISSQN, TpcnRegTribISSQN, RegTribISSQNCodes);
 
 // Receipt issuer's ISSQN apportionment indicator.
 enum class TpcnindRatISSQN : std::uint8_t { irSim, irNao };
@@ -311,14 +206,7 @@ inline constexpr auto IndRatISSQNCodes = [] {
     return std::to_array<CodeEntry<TpcnindRatISSQN>>({{u"S", irSim}, {u"N", irNao}});
 }();
 static_assert(IsOneToOneTable(IndRatISSQNCodes, TpcnindRatISSQN::irNao));
-inline TpcnindRatISSQN CodeToIndRatISSQN(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndRatISSQNCodes);
-}
-inline std::u16string IndRatISSQNToCode(TpcnindRatISSQN value)
-{
-    return EnumToCode(value, IndRatISSQNCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndRatISSQN, TpcnindRatISSQN, IndRatISSQNCodes);
 
 // State registration status of the recipient or service taker.
 enum class TpcnindIEDest : std::uint8_t { inContribuinte, inIsento, inNaoContribuinte };
@@ -329,14 +217,7 @@ inline constexpr auto IndIEDestCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(IndIEDestCodes, TpcnindIEDest::inNaoContribuinte));
-inline TpcnindIEDest CodeToIndIEDest(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndIEDestCodes);
-}
-inline std::u16string IndIEDestToCode(TpcnindIEDest value)
-{
-    return EnumToCode(value, IndIEDestCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndIEDest, TpcnindIEDest, IndIEDestCodes);
 
 // Author of an event.
 enum class TpcnTipoAutor : std::uint8_t {
@@ -350,14 +231,7 @@ inline constexpr auto TipoAutorCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoAutorCodes, TpcnTipoAutor::taOutros));
-inline TpcnTipoAutor CodeToTipoAutor(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoAutorCodes);
-}
-inline std::u16string TipoAutorToCode(TpcnTipoAutor value)
-{
-    return EnumToCode(value, TipoAutorCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoAutor, TpcnTipoAutor, TipoAutorCodes);
 
 // Operation on the issuer's CSC security code.
 enum class TpcnIndOperacao : std::uint8_t { ioConsultaCSC, ioNovoCSC, ioRevogaCSC };
@@ -368,14 +242,7 @@ inline constexpr auto IndOperacaoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(IndOperacaoCodes, TpcnIndOperacao::ioRevogaCSC));
-inline TpcnIndOperacao CodeToIndOperacao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndOperacaoCodes);
-}
-inline std::u16string IndOperacaoToCode(TpcnIndOperacao value)
-{
-    return EnumToCode(value, IndOperacaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndOperacao, TpcnIndOperacao, IndOperacaoCodes);
 
 // Situation of a distributed document; read only.
 enum class TSituacaoDFe : std::uint8_t { snAutorizado, snDenegado, snCancelado, snEncerrado };
@@ -386,10 +253,7 @@ inline constexpr auto SituacaoDFeCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(SituacaoDFeCodes, TSituacaoDFe::snEncerrado));
-inline TSituacaoDFe CodeToSituacaoDFe(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, SituacaoDFeCodes);
-}
+FISCAL_CODE_READ_CONVERSION(SituacaoDFe, TSituacaoDFe, SituacaoDFeCodes);
 
 // Settings of writers, reports and configuration; they have no codes.
 

@@ -29,14 +29,7 @@ inline constexpr auto OrigemMercadoriaCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(OrigemMercadoriaCodes, TpcnOrigemMercadoria::oeVazio));
-inline TpcnOrigemMercadoria CodeToOrigemMercadoria(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, OrigemMercadoriaCodes);
-}
-inline std::u16string OrigemMercadoriaToCode(TpcnOrigemMercadoria value)
-{
-    return EnumToCode(value, OrigemMercadoriaCodes);
-}
+FISCAL_CODE_CONVERSIONS(OrigemMercadoria, TpcnOrigemMercadoria, OrigemMercadoriaCodes);
 
 // ICMS tax situation. Reading and writing use two tables with the same entry
 // order: cstPart10, cstPart90, cstRep41, cstRep60 and cstICMSOutraUF read from
@@ -109,14 +102,7 @@ inline constexpr auto CSOSNIcmsCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(CSOSNIcmsCodes, TpcnCSOSNIcms::csosn900));
-inline TpcnCSOSNIcms CodeToCSOSNIcms(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, CSOSNIcmsCodes);
-}
-inline std::u16string CSOSNIcmsToCode(TpcnCSOSNIcms value)
-{
-    return EnumToCode(value, CSOSNIcmsCodes);
-}
+FISCAL_CODE_CONVERSIONS(CSOSNIcms, TpcnCSOSNIcms, CSOSNIcmsCodes);
 
 // The ICMS group that carries a value: the suffix of its name after "ICMSSN" and its
 // layout item number without the letter N. csosnVazio has no group and gives "".
@@ -157,14 +143,7 @@ inline constexpr auto DeterminacaoBaseIcmsCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(DeterminacaoBaseIcmsCodes, TpcnDeterminacaoBaseIcms::dbiNenhum));
-inline TpcnDeterminacaoBaseIcms CodeToDeterminacaoBaseIcms(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, DeterminacaoBaseIcmsCodes);
-}
-inline std::u16string DeterminacaoBaseIcmsToCode(TpcnDeterminacaoBaseIcms value)
-{
-    return EnumToCode(value, DeterminacaoBaseIcmsCodes);
-}
+FISCAL_CODE_CONVERSIONS(DeterminacaoBaseIcms, TpcnDeterminacaoBaseIcms, DeterminacaoBaseIcmsCodes);
 
 // How the ICMS base under tax substitution is determined; the empty code is
 // the ordinal 255 and back.
@@ -182,14 +161,7 @@ inline constexpr auto DeterminacaoBaseIcmsSTCodes = [] {
 }();
 static_assert(IsReadTable(DeterminacaoBaseIcmsSTCodes, TpcnDeterminacaoBaseIcmsST::dbisValordaOperacao) &&
               DeterminacaoBaseIcmsSTCodes.size() == 8);
-inline TpcnDeterminacaoBaseIcmsST CodeToDeterminacaoBaseIcmsST(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, DeterminacaoBaseIcmsSTCodes);
-}
-inline std::u16string DeterminacaoBaseIcmsSTToCode(TpcnDeterminacaoBaseIcmsST value)
-{
-    return EnumToCode(value, DeterminacaoBaseIcmsSTCodes);
-}
+FISCAL_CODE_CONVERSIONS(DeterminacaoBaseIcmsST, TpcnDeterminacaoBaseIcmsST, DeterminacaoBaseIcmsSTCodes);
 
 // Reason for an ICMS exemption; the empty code is the ordinal 255 and back.
 enum class TpcnMotivoDesoneracaoICMS : std::uint8_t {
@@ -209,14 +181,7 @@ inline constexpr auto MotivoDesoneracaoICMSCodes = [] {
 }();
 static_assert(IsReadTable(MotivoDesoneracaoICMSCodes, TpcnMotivoDesoneracaoICMS::mdiSolicitadoFisco) &&
               MotivoDesoneracaoICMSCodes.size() == 15);
-inline TpcnMotivoDesoneracaoICMS CodeToMotivoDesoneracaoICMS(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, MotivoDesoneracaoICMSCodes);
-}
-inline std::u16string MotivoDesoneracaoICMSToCode(TpcnMotivoDesoneracaoICMS value)
-{
-    return EnumToCode(value, MotivoDesoneracaoICMSCodes);
-}
+FISCAL_CODE_CONVERSIONS(MotivoDesoneracaoICMS, TpcnMotivoDesoneracaoICMS, MotivoDesoneracaoICMSCodes);
 
 // IPI, PIS and COFINS
 
@@ -233,14 +198,7 @@ inline constexpr auto CstIpiCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(CstIpiCodes, TpcnCstIpi::ipi55));
-inline TpcnCstIpi CodeToCstIpi(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, CstIpiCodes);
-}
-inline std::u16string CstIpiToCode(TpcnCstIpi value)
-{
-    return EnumToCode(value, CstIpiCodes);
-}
+FISCAL_CODE_CONVERSIONS(CstIpi, TpcnCstIpi, CstIpiCodes);
 
 // PIS tax situation.
 enum class TpcnCstPis : std::uint8_t {
@@ -260,14 +218,7 @@ inline constexpr auto CstPisCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(CstPisCodes, TpcnCstPis::pis99));
-inline TpcnCstPis CodeToCstPis(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, CstPisCodes);
-}
-inline std::u16string CstPisToCode(TpcnCstPis value)
-{
-    return EnumToCode(value, CstPisCodes);
-}
+FISCAL_CODE_CONVERSIONS(CstPis, TpcnCstPis, CstPisCodes);
 
 // COFINS tax situation.
 enum class TpcnCstCofins : std::uint8_t {
@@ -287,14 +238,7 @@ inline constexpr auto CstCofinsCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(CstCofinsCodes, TpcnCstCofins::cof99));
-inline TpcnCstCofins CodeToCstCofins(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, CstCofinsCodes);
-}
-inline std::u16string CstCofinsToCode(TpcnCstCofins value)
-{
-    return EnumToCode(value, CstCofinsCodes);
-}
+FISCAL_CODE_CONVERSIONS(CstCofins, TpcnCstCofins, CstCofinsCodes);
 
 // Whether the PIS under tax substitution is part of the total.
 enum class TIndSomaPISST : std::uint8_t { ispNenhum, ispPISSTNaoCompoe, ispPISSTCompoe };
@@ -305,14 +249,7 @@ inline constexpr auto IndSomaPISSTCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(IndSomaPISSTCodes, TIndSomaPISST::ispPISSTCompoe));
-inline TIndSomaPISST CodeToIndSomaPISST(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndSomaPISSTCodes);
-}
-inline std::u16string IndSomaPISSTToCode(TIndSomaPISST value)
-{
-    return EnumToCode(value, IndSomaPISSTCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndSomaPISST, TIndSomaPISST, IndSomaPISSTCodes);
 
 // Whether the COFINS under tax substitution is part of the total.
 enum class TIndSomaCOFINSST : std::uint8_t { iscNenhum, iscCOFINSSTNaoCompoe, iscCOFINSSTCompoe };
@@ -323,14 +260,7 @@ inline constexpr auto IndSomaCOFINSSTCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(IndSomaCOFINSSTCodes, TIndSomaCOFINSST::iscCOFINSSTCompoe));
-inline TIndSomaCOFINSST CodeToIndSomaCOFINSST(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndSomaCOFINSSTCodes);
-}
-inline std::u16string IndSomaCOFINSSTToCode(TIndSomaCOFINSST value)
-{
-    return EnumToCode(value, IndSomaCOFINSSTCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndSomaCOFINSST, TIndSomaCOFINSST, IndSomaCOFINSSTCodes);
 
 // ISSQN
 
@@ -346,14 +276,7 @@ inline constexpr auto ISSQNcSitTribCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(ISSQNcSitTribCodes, TpcnISSQNcSitTrib::ISSQNcSitTribISENTA));
-inline TpcnISSQNcSitTrib CodeToISSQNcSitTrib(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, ISSQNcSitTribCodes);
-}
-inline std::u16string ISSQNcSitTribToCode(TpcnISSQNcSitTrib value)
-{
-    return EnumToCode(value, ISSQNcSitTribCodes);
-}
+FISCAL_CODE_CONVERSIONS(ISSQNcSitTrib, TpcnISSQNcSitTrib, ISSQNcSitTribCodes);
 
 // ISS liability.
 enum class TpcnindISS : std::uint8_t {
@@ -368,14 +291,7 @@ inline constexpr auto IndISSCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(IndISSCodes, TpcnindISS::iiExigSuspProcessoAdm));
-inline TpcnindISS CodeToIndISS(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndISSCodes);
-}
-inline std::u16string IndISSToCode(TpcnindISS value)
-{
-    return EnumToCode(value, IndISSCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndISS, TpcnindISS, IndISSCodes);
 
 // Tax incentive.
 enum class TpcnindIncentivo : std::uint8_t { iiSim, iiNao };
@@ -384,14 +300,7 @@ inline constexpr auto IndIncentivoCodes = [] {
     return std::to_array<CodeEntry<TpcnindIncentivo>>({{u"1", iiSim}, {u"2", iiNao}});
 }();
 static_assert(IsOneToOneTable(IndIncentivoCodes, TpcnindIncentivo::iiNao));
-inline TpcnindIncentivo CodeToIndIncentivo(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndIncentivoCodes);
-}
-inline std::u16string IndIncentivoToCode(TpcnindIncentivo value)
-{
-    return EnumToCode(value, IndIncentivoCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndIncentivo, TpcnindIncentivo, IndIncentivoCodes);
 
 // ISS withheld; it has no codes.
 enum class TpcnindISSRet : std::uint8_t { iirSim, iirNao };
@@ -406,14 +315,7 @@ inline constexpr auto IndicadorTotalCodes = [] {
     return std::to_array<CodeEntry<TpcnIndicadorTotal>>({{u"0", itNaoSomaTotalNFe}, {u"1", itSomaTotalNFe}});
 }();
 static_assert(IsOneToOneTable(IndicadorTotalCodes, TpcnIndicadorTotal::itNaoSomaTotalNFe));
-inline TpcnIndicadorTotal CodeToIndicadorTotal(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndicadorTotalCodes);
-}
-inline std::u16string IndicadorTotalToCode(TpcnIndicadorTotal value)
-{
-    return EnumToCode(value, IndicadorTotalCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndicadorTotal, TpcnIndicadorTotal, IndicadorTotalCodes);
 
 // Rounding or truncation of an item's total.
 enum class TpcnindRegra : std::uint8_t { irArredondamento, irTruncamento };
@@ -422,11 +324,4 @@ inline constexpr auto IndRegraCodes = [] {
     return std::to_array<CodeEntry<TpcnindRegra>>({{u"A", irArredondamento}, {u"T", irTruncamento}});
 }();
 static_assert(IsOneToOneTable(IndRegraCodes, TpcnindRegra::irTruncamento));
-inline TpcnindRegra CodeToIndRegra(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndRegraCodes);
-}
-inline std::u16string IndRegraToCode(TpcnindRegra value)
-{
-    return EnumToCode(value, IndRegraCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndRegra, TpcnindRegra, IndRegraCodes);

@@ -2,9 +2,6 @@
 
 #include "fiscal/common/ConversionEngine.h"
 
-#include <string>
-#include <string_view>
-
 // Shared enumerations of payment: NF-e payment forms and card brands, CF-e
 // payment means, with their code conversions.
 
@@ -25,14 +22,7 @@ inline constexpr auto FormaPagamentoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(FormaPagamentoCodes, TpcnFormaPagamento::fpOutro));
-inline TpcnFormaPagamento CodeToFormaPagamento(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, FormaPagamentoCodes);
-}
-inline std::u16string FormaPagamentoToCode(TpcnFormaPagamento value)
-{
-    return EnumToCode(value, FormaPagamentoCodes);
-}
+FISCAL_CODE_CONVERSIONS(FormaPagamento, TpcnFormaPagamento, FormaPagamentoCodes);
 
 // Card brand; the empty code is the ordinal 255 and back.
 enum class TpcnBandeiraCartao : std::uint8_t {
@@ -54,14 +44,7 @@ inline constexpr auto BandeiraCartaoCodes = [] {
 }();
 static_assert(IsReadTable(BandeiraCartaoCodes, TpcnBandeiraCartao::bcOutros) &&
               BandeiraCartaoCodes.size() == 29);
-inline TpcnBandeiraCartao CodeToBandeiraCartao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, BandeiraCartaoCodes);
-}
-inline std::u16string BandeiraCartaoToCode(TpcnBandeiraCartao value)
-{
-    return EnumToCode(value, BandeiraCartaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(BandeiraCartao, TpcnBandeiraCartao, BandeiraCartaoCodes);
 
 // Whether a card payment is integrated with the issuer's system.
 enum class TtpIntegra : std::uint8_t { tiNaoInformado, tiPagIntegrado, tiPagNaoIntegrado };
@@ -72,14 +55,7 @@ inline constexpr auto TpIntegraCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TpIntegraCodes, TtpIntegra::tiPagNaoIntegrado));
-inline TtpIntegra CodeToTpIntegra(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TpIntegraCodes);
-}
-inline std::u16string TpIntegraToCode(TtpIntegra value)
-{
-    return EnumToCode(value, TpIntegraCodes);
-}
+FISCAL_CODE_CONVERSIONS(TpIntegra, TtpIntegra, TpIntegraCodes);
 
 // CF-e payment means; unlike the NF-e forms, there is no code "14".
 enum class TpcnCodigoMP : std::uint8_t {
@@ -98,11 +74,4 @@ inline constexpr auto CodigoMPCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(CodigoMPCodes, TpcnCodigoMP::mpOutros));
-inline TpcnCodigoMP CodeToCodigoMP(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, CodigoMPCodes);
-}
-inline std::u16string CodigoMPToCode(TpcnCodigoMP value)
-{
-    return EnumToCode(value, CodigoMPCodes);
-}
+FISCAL_CODE_CONVERSIONS(CodigoMP, TpcnCodigoMP, CodigoMPCodes);

@@ -2,9 +2,6 @@
 
 #include "fiscal/common/ConversionEngine.h"
 
-#include <string>
-#include <string_view>
-
 // Shared enumerations of transport: CT-e modes, vehicles, units and documents,
 // and the NF-e import transport, with their code conversions.
 
@@ -20,14 +17,7 @@ inline constexpr auto ModalCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(ModalCodes, TpcteModal::mdMultimodal));
-inline TpcteModal CodeToModal(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, ModalCodes);
-}
-inline std::u16string ModalToCode(TpcteModal value)
-{
-    return EnumToCode(value, ModalCodes);
-}
+FISCAL_CODE_CONVERSIONS(Modal, TpcteModal, ModalCodes);
 
 // Wheel arrangement of a road vehicle.
 enum class TpcteTipoRodado : std::uint8_t {
@@ -41,14 +31,7 @@ inline constexpr auto TipoRodadoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoRodadoCodes, TpcteTipoRodado::trOutros));
-inline TpcteTipoRodado CodeToTipoRodado(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoRodadoCodes);
-}
-inline std::u16string TipoRodadoToCode(TpcteTipoRodado value)
-{
-    return EnumToCode(value, TipoRodadoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoRodado, TpcteTipoRodado, TipoRodadoCodes);
 
 // Body type of a road vehicle.
 enum class TpcteTipoCarroceria : std::uint8_t {
@@ -62,14 +45,7 @@ inline constexpr auto TipoCarroceriaCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoCarroceriaCodes, TpcteTipoCarroceria::tcSider));
-inline TpcteTipoCarroceria CodeToTipoCarroceria(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoCarroceriaCodes);
-}
-inline std::u16string TipoCarroceriaToCode(TpcteTipoCarroceria value)
-{
-    return EnumToCode(value, TipoCarroceriaCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoCarroceria, TpcteTipoCarroceria, TipoCarroceriaCodes);
 
 // Kind of vehicle owner.
 enum class TpcteProp : std::uint8_t { tpTACAgregado, tpTACIndependente, tpOutros };
@@ -80,14 +56,7 @@ inline constexpr auto PropCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(PropCodes, TpcteProp::tpOutros));
-inline TpcteProp CodeToProp(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, PropCodes);
-}
-inline std::u16string PropToCode(TpcteProp value)
-{
-    return EnumToCode(value, PropCodes);
-}
+FISCAL_CODE_CONVERSIONS(Prop, TpcteProp, PropCodes);
 
 // Model of a paper invoice carried.
 enum class TpcteModeloNF : std::uint8_t { moNF011AAvulsa, moNFProdutor };
@@ -96,14 +65,7 @@ inline constexpr auto ModeloNFCodes = [] {
     return std::to_array<CodeEntry<TpcteModeloNF>>({{u"01", moNF011AAvulsa}, {u"04", moNFProdutor}});
 }();
 static_assert(IsOneToOneTable(ModeloNFCodes, TpcteModeloNF::moNFProdutor));
-inline TpcteModeloNF CodeToModeloNF(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, ModeloNFCodes);
-}
-inline std::u16string ModeloNFToCode(TpcteModeloNF value)
-{
-    return EnumToCode(value, ModeloNFCodes);
-}
+FISCAL_CODE_CONVERSIONS(ModeloNF, TpcteModeloNF, ModeloNFCodes);
 
 // Kind of transport unit.
 enum class TpcnUnidTransp : std::uint8_t {
@@ -117,14 +79,7 @@ inline constexpr auto UnidTranspCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(UnidTranspCodes, TpcnUnidTransp::utOutros));
-inline TpcnUnidTransp CodeToUnidTransp(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, UnidTranspCodes);
-}
-inline std::u16string UnidTranspToCode(TpcnUnidTransp value)
-{
-    return EnumToCode(value, UnidTranspCodes);
-}
+FISCAL_CODE_CONVERSIONS(UnidTransp, TpcnUnidTransp, UnidTranspCodes);
 
 // Kind of cargo unit.
 enum class TpcnUnidCarga : std::uint8_t { ucContainer, ucULD, ucPallet, ucOutros };
@@ -135,14 +90,7 @@ inline constexpr auto UnidCargaCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(UnidCargaCodes, TpcnUnidCarga::ucOutros));
-inline TpcnUnidCarga CodeToUnidCarga(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, UnidCargaCodes);
-}
-inline std::u16string UnidCargaToCode(TpcnUnidCarga value)
-{
-    return EnumToCode(value, UnidCargaCodes);
-}
+FISCAL_CODE_CONVERSIONS(UnidCarga, TpcnUnidCarga, UnidCargaCodes);
 
 // Unit of a cargo quantity.
 enum class TUnidMed : std::uint8_t { uM3, uKG, uTON, uUNIDADE, uLITROS, uMMBTU };
@@ -153,14 +101,7 @@ inline constexpr auto UnidMedCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(UnidMedCodes, TUnidMed::uMMBTU));
-inline TUnidMed CodeToUnidMed(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, UnidMedCodes);
-}
-inline std::u16string UnidMedToCode(TUnidMed value)
-{
-    return EnumToCode(value, UnidMedCodes);
-}
+FISCAL_CODE_CONVERSIONS(UnidMed, TUnidMed, UnidMedCodes);
 
 // Kind of waterway navigation.
 enum class TTipoNavegacao : std::uint8_t { tnInterior, tnCabotagem };
@@ -169,14 +110,7 @@ inline constexpr auto TipoNavegacaoCodes = [] {
     return std::to_array<CodeEntry<TTipoNavegacao>>({{u"0", tnInterior}, {u"1", tnCabotagem}});
 }();
 static_assert(IsOneToOneTable(TipoNavegacaoCodes, TTipoNavegacao::tnCabotagem));
-inline TTipoNavegacao CodeToTipoNavegacao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoNavegacaoCodes);
-}
-inline std::u16string TipoNavegacaoToCode(TTipoNavegacao value)
-{
-    return EnumToCode(value, TipoNavegacaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoNavegacao, TTipoNavegacao, TipoNavegacaoCodes);
 
 // Transport route of an import declaration.
 enum class TpcnTipoViaTransp : std::uint8_t {
@@ -192,14 +126,7 @@ inline constexpr auto TipoViaTranspCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoViaTranspCodes, TpcnTipoViaTransp::tvPorReboque));
-inline TpcnTipoViaTransp CodeToTipoViaTransp(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoViaTranspCodes);
-}
-inline std::u16string TipoViaTranspToCode(TpcnTipoViaTransp value)
-{
-    return EnumToCode(value, TipoViaTranspCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoViaTransp, TpcnTipoViaTransp, TipoViaTranspCodes);
 
 // Form of an import.
 enum class TpcnTipoIntermedio : std::uint8_t { tiContaPropria, tiContaOrdem, tiEncomenda };
@@ -210,11 +137,4 @@ inline constexpr auto TipoIntermedioCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoIntermedioCodes, TpcnTipoIntermedio::tiEncomenda));
-inline TpcnTipoIntermedio CodeToTipoIntermedio(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoIntermedioCodes);
-}
-inline std::u16string TipoIntermedioToCode(TpcnTipoIntermedio value)
-{
-    return EnumToCode(value, TipoIntermedioCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoIntermedio, TpcnTipoIntermedio, TipoIntermedioCodes);

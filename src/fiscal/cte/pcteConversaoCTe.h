@@ -5,7 +5,6 @@
 #include "fiscal/common/pcnConversaoTransporte.h"
 
 #include <string>
-#include <string_view>
 
 // Enumerations that only CT-e, CT-e OS and GTV-e documents and CT-e events use,
 // with their code conversions, the CT-e event-code converter and the layout
@@ -18,14 +17,7 @@ inline constexpr auto VersaoCTeCodes = [] {
     return std::to_array<CodeEntry<TVersaoCTe>>({{u"2.00", ve200}, {u"3.00", ve300}, {u"4.00", ve400}});
 }();
 static_assert(IsOneToOneTable(VersaoCTeCodes, TVersaoCTe::ve400));
-inline TVersaoCTe CodeToVersaoCTe(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, VersaoCTeCodes);
-}
-inline std::u16string VersaoCTeToCode(TVersaoCTe value)
-{
-    return EnumToCode(value, VersaoCTeCodes);
-}
+FISCAL_CODE_CONVERSIONS(VersaoCTe, TVersaoCTe, VersaoCTeCodes);
 
 // Document model: CT-e, GTV-e or CT-e OS.
 enum class TModeloCTe : std::uint8_t { moCTe, moGTVe, moCTeOS };
@@ -34,14 +26,7 @@ inline constexpr auto ModeloCTeCodes = [] {
     return std::to_array<CodeEntry<TModeloCTe>>({{u"57", moCTe}, {u"64", moGTVe}, {u"67", moCTeOS}});
 }();
 static_assert(IsOneToOneTable(ModeloCTeCodes, TModeloCTe::moCTeOS));
-inline TModeloCTe CodeToModeloCTe(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, ModeloCTeCodes);
-}
-inline std::u16string ModeloCTeToCode(TModeloCTe value)
-{
-    return EnumToCode(value, ModeloCTeCodes);
-}
+FISCAL_CODE_CONVERSIONS(ModeloCTe, TModeloCTe, ModeloCTeCodes);
 
 // 2, 3 or 4 exactly; anything else gives ve200 with ok false.
 inline TVersaoCTe NumberToVersaoCTe(bool& ok, double value) noexcept
@@ -100,14 +85,7 @@ inline constexpr auto FormaPagamentoCTeCodes = [] {
     return std::to_array<CodeEntry<TpcteFormaPagamento>>({{u"0", fpPago}, {u"1", fpAPagar}, {u"2", fpOutros}});
 }();
 static_assert(IsOneToOneTable(FormaPagamentoCTeCodes, TpcteFormaPagamento::fpOutros));
-inline TpcteFormaPagamento CodeToFormaPagamentoCTe(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, FormaPagamentoCTeCodes);
-}
-inline std::u16string FormaPagamentoCTeToCode(TpcteFormaPagamento value)
-{
-    return EnumToCode(value, FormaPagamentoCTeCodes);
-}
+FISCAL_CODE_CONVERSIONS(FormaPagamentoCTe, TpcteFormaPagamento, FormaPagamentoCTeCodes);
 
 // Kind of CT-e.
 enum class TpcteTipoCTe : std::uint8_t { tcNormal, tcComplemento, tcAnulacao, tcSubstituto, tcGTVe };
@@ -118,14 +96,7 @@ inline constexpr auto TipoCTeCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoCTeCodes, TpcteTipoCTe::tcGTVe));
-inline TpcteTipoCTe CodeToTipoCTe(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoCTeCodes);
-}
-inline std::u16string TipoCTeToCode(TpcteTipoCTe value)
-{
-    return EnumToCode(value, TipoCTeCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoCTe, TpcteTipoCTe, TipoCTeCodes);
 
 // Kind of service; there is no code "5".
 enum class TpcteTipoServico : std::uint8_t {
@@ -141,14 +112,7 @@ inline constexpr auto TipoServicoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoServicoCodes, TpcteTipoServico::tsGTV));
-inline TpcteTipoServico CodeToTipoServico(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoServicoCodes);
-}
-inline std::u16string TipoServicoToCode(TpcteTipoServico value)
-{
-    return EnumToCode(value, TipoServicoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoServico, TpcteTipoServico, TipoServicoCodes);
 
 // Whether the receiver collects the goods.
 enum class TpcteRetira : std::uint8_t { rtSim, rtNao };
@@ -157,14 +121,7 @@ inline constexpr auto RetiraCodes = [] {
     return std::to_array<CodeEntry<TpcteRetira>>({{u"0", rtSim}, {u"1", rtNao}});
 }();
 static_assert(IsOneToOneTable(RetiraCodes, TpcteRetira::rtNao));
-inline TpcteRetira CodeToRetira(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, RetiraCodes);
-}
-inline std::u16string RetiraToCode(TpcteRetira value)
-{
-    return EnumToCode(value, RetiraCodes);
-}
+FISCAL_CODE_CONVERSIONS(Retira, TpcteRetira, RetiraCodes);
 
 // Who takes the service.
 enum class TpcteTomador : std::uint8_t { tmRemetente, tmExpedidor, tmRecebedor, tmDestinatario, tmOutros };
@@ -176,14 +133,7 @@ inline constexpr auto TomadorCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TomadorCodes, TpcteTomador::tmOutros));
-inline TpcteTomador CodeToTomador(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TomadorCodes);
-}
-inline std::u16string TomadorToCode(TpcteTomador value)
-{
-    return EnumToCode(value, TomadorCodes);
-}
+FISCAL_CODE_CONVERSIONS(Tomador, TpcteTomador, TomadorCodes);
 
 // Whether the road transport is a full load.
 enum class TpcteLotacao : std::uint8_t { ltNao, ltSim };
@@ -192,14 +142,7 @@ inline constexpr auto LotacaoCodes = [] {
     return std::to_array<CodeEntry<TpcteLotacao>>({{u"0", ltNao}, {u"1", ltSim}});
 }();
 static_assert(IsOneToOneTable(LotacaoCodes, TpcteLotacao::ltSim));
-inline TpcteLotacao CodeToLotacao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, LotacaoCodes);
-}
-inline std::u16string LotacaoToCode(TpcteLotacao value)
-{
-    return EnumToCode(value, LotacaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(Lotacao, TpcteLotacao, LotacaoCodes);
 
 // Direction of a waterway voyage.
 enum class TpcteDirecao : std::uint8_t { drNorte, drLeste, drSul, drOeste };
@@ -210,14 +153,7 @@ inline constexpr auto DirecaoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(DirecaoCodes, TpcteDirecao::drOeste));
-inline TpcteDirecao CodeToDirecao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, DirecaoCodes);
-}
-inline std::u16string DirecaoToCode(TpcteDirecao value)
-{
-    return EnumToCode(value, DirecaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(Direcao, TpcteDirecao, DirecaoCodes);
 
 // Kind of railway traffic.
 enum class TpcteTipoTrafego : std::uint8_t { ttProprio, ttMutuo, ttRodoferroviario, ttRodoviario };
@@ -228,14 +164,7 @@ inline constexpr auto TipoTrafegoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoTrafegoCodes, TpcteTipoTrafego::ttRodoviario));
-inline TpcteTipoTrafego CodeToTipoTrafego(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoTrafegoCodes);
-}
-inline std::u16string TipoTrafegoToCode(TpcteTipoTrafego value)
-{
-    return EnumToCode(value, TipoTrafegoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoTrafego, TpcteTipoTrafego, TipoTrafegoCodes);
 
 // Kind of the delivery date or period.
 enum class TpcteTipoDataPeriodo : std::uint8_t {
@@ -249,14 +178,7 @@ inline constexpr auto TipoDataPeriodoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoDataPeriodoCodes, TpcteTipoDataPeriodo::tdNaoInformado));
-inline TpcteTipoDataPeriodo CodeToTipoDataPeriodo(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoDataPeriodoCodes);
-}
-inline std::u16string TipoDataPeriodoToCode(TpcteTipoDataPeriodo value)
-{
-    return EnumToCode(value, TipoDataPeriodoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoDataPeriodo, TpcteTipoDataPeriodo, TipoDataPeriodoCodes);
 
 // Kind of the delivery time or interval.
 enum class TpcteTipoHorarioIntervalo : std::uint8_t {
@@ -270,14 +192,7 @@ inline constexpr auto TipoHorarioIntervaloCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoHorarioIntervaloCodes, TpcteTipoHorarioIntervalo::thNaoInformado));
-inline TpcteTipoHorarioIntervalo CodeToTipoHorarioIntervalo(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoHorarioIntervaloCodes);
-}
-inline std::u16string TipoHorarioIntervaloToCode(TpcteTipoHorarioIntervalo value)
-{
-    return EnumToCode(value, TipoHorarioIntervaloCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoHorarioIntervalo, TpcteTipoHorarioIntervalo, TipoHorarioIntervaloCodes);
 
 // Kind of another document carried.
 enum class TpcteTipoDocumento : std::uint8_t { tdDeclaracao, tdDutoviario, tdCFeSAT, tdNFCe, tdOutros };
@@ -288,14 +203,7 @@ inline constexpr auto TipoDocumentoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoDocumentoCodes, TpcteTipoDocumento::tdOutros));
-inline TpcteTipoDocumento CodeToTipoDocumento(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoDocumentoCodes);
-}
-inline std::u16string TipoDocumentoToCode(TpcteTipoDocumento value)
-{
-    return EnumToCode(value, TipoDocumentoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoDocumento, TpcteTipoDocumento, TipoDocumentoCodes);
 
 // Kind of a previous paper transport document.
 enum class TpcteTipoDocumentoAnterior : std::uint8_t {
@@ -311,14 +219,7 @@ inline constexpr auto TipoDocumentoAnteriorCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoDocumentoAnteriorCodes, TpcteTipoDocumentoAnterior::daOutros));
-inline TpcteTipoDocumentoAnterior CodeToTipoDocumentoAnterior(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoDocumentoAnteriorCodes);
-}
-inline std::u16string TipoDocumentoAnteriorToCode(TpcteTipoDocumentoAnterior value)
-{
-    return EnumToCode(value, TipoDocumentoAnteriorCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoDocumentoAnterior, TpcteTipoDocumentoAnterior, TipoDocumentoAnteriorCodes);
 
 // Whether a vehicle is owned or a third party's.
 enum class TpcteTipoPropriedade : std::uint8_t { tpProprio, tpTerceiro };
@@ -327,14 +228,7 @@ inline constexpr auto TipoPropriedadeCodes = [] {
     return std::to_array<CodeEntry<TpcteTipoPropriedade>>({{u"P", tpProprio}, {u"T", tpTerceiro}});
 }();
 static_assert(IsOneToOneTable(TipoPropriedadeCodes, TpcteTipoPropriedade::tpTerceiro));
-inline TpcteTipoPropriedade CodeToTipoPropriedade(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoPropriedadeCodes);
-}
-inline std::u16string TipoPropriedadeToCode(TpcteTipoPropriedade value)
-{
-    return EnumToCode(value, TipoPropriedadeCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoPropriedade, TpcteTipoPropriedade, TipoPropriedadeCodes);
 
 // Railway of origin or of destination in mutual traffic.
 enum class TpcteTrafegoMutuo : std::uint8_t { tmOrigem, tmDestino };
@@ -343,14 +237,7 @@ inline constexpr auto TrafegoMutuoCodes = [] {
     return std::to_array<CodeEntry<TpcteTrafegoMutuo>>({{u"1", tmOrigem}, {u"2", tmDestino}});
 }();
 static_assert(IsOneToOneTable(TrafegoMutuoCodes, TpcteTrafegoMutuo::tmDestino));
-inline TpcteTrafegoMutuo CodeToTrafegoMutuo(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TrafegoMutuoCodes);
-}
-inline std::u16string TrafegoMutuoToCode(TpcteTrafegoMutuo value)
-{
-    return EnumToCode(value, TrafegoMutuoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TrafegoMutuo, TpcteTrafegoMutuo, TrafegoMutuoCodes);
 
 // Whether a multimodal document is negotiable.
 enum class TpcnindNegociavel : std::uint8_t { inNaoNegociavel, inNegociavel };
@@ -359,14 +246,7 @@ inline constexpr auto IndNegociavelCodes = [] {
     return std::to_array<CodeEntry<TpcnindNegociavel>>({{u"0", inNaoNegociavel}, {u"1", inNegociavel}});
 }();
 static_assert(IsOneToOneTable(IndNegociavelCodes, TpcnindNegociavel::inNegociavel));
-inline TpcnindNegociavel CodeToIndNegociavel(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndNegociavelCodes);
-}
-inline std::u16string IndNegociavelToCode(TpcnindNegociavel value)
-{
-    return EnumToCode(value, IndNegociavelCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndNegociavel, TpcnindNegociavel, IndNegociavelCodes);
 
 // Traction unit or trailer.
 enum class TpcteTipoVeiculo : std::uint8_t { tvTracao, tvReboque };
@@ -375,14 +255,7 @@ inline constexpr auto TipoVeiculoCodes = [] {
     return std::to_array<CodeEntry<TpcteTipoVeiculo>>({{u"0", tvTracao}, {u"1", tvReboque}});
 }();
 static_assert(IsOneToOneTable(TipoVeiculoCodes, TpcteTipoVeiculo::tvReboque));
-inline TpcteTipoVeiculo CodeToTipoVeiculo(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoVeiculoCodes);
-}
-inline std::u16string TipoVeiculoToCode(TpcteTipoVeiculo value)
-{
-    return EnumToCode(value, TipoVeiculoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoVeiculo, TpcteTipoVeiculo, TipoVeiculoCodes);
 
 // Who is responsible for the insurance.
 enum class TpcteRspSeg : std::uint8_t {
@@ -396,14 +269,7 @@ inline constexpr auto RspSegCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(RspSegCodes, TpcteRspSeg::rsTomadorServico));
-inline TpcteRspSeg CodeToRspSeg(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, RspSegCodes);
-}
-inline std::u16string RspSegToCode(TpcteRspSeg value)
-{
-    return EnumToCode(value, RspSegCodes);
-}
+FISCAL_CODE_CONVERSIONS(RspSeg, TpcteRspSeg, RspSegCodes);
 
 // Kind of valuables carried.
 enum class TEspecie : std::uint8_t { teNumerario, teCheque, teMoeda, teOutros };
@@ -414,14 +280,7 @@ inline constexpr auto EspecieCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(EspecieCodes, TEspecie::teOutros));
-inline TEspecie CodeToEspecie(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, EspecieCodes);
-}
-inline std::u16string EspecieToCode(TEspecie value)
-{
-    return EnumToCode(value, EspecieCodes);
-}
+FISCAL_CODE_CONVERSIONS(Especie, TEspecie, EspecieCodes);
 
 // Handling information of the cargo. Layout 2.00 has a table of its own without
 // zero padding and without codes for imPI965 to imPI970.
@@ -438,14 +297,7 @@ inline constexpr auto PInfManuCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(PInfManuCodes, TpInfManu::imOUTRO));
-inline TpInfManu CodeToPInfManu(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, PInfManuCodes);
-}
-inline std::u16string PInfManuToCode(TpInfManu value)
-{
-    return EnumToCode(value, PInfManuCodes);
-}
+FISCAL_CODE_CONVERSIONS(PInfManu, TpInfManu, PInfManuCodes);
 inline constexpr auto PInfManuVe200Codes = [] {
     using enum TpInfManu;
     return std::to_array<CodeEntry<TpInfManu>>({
@@ -454,14 +306,7 @@ inline constexpr auto PInfManuVe200Codes = [] {
     });
 }();
 static_assert(IsReadTable(PInfManuVe200Codes, TpInfManu::imOUTRO) && PInfManuVe200Codes.size() == 10);
-inline TpInfManu CodeToPInfManuVe200(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, PInfManuVe200Codes);
-}
-inline std::u16string PInfManuVe200ToCode(TpInfManu value)
-{
-    return EnumToCode(value, PInfManuVe200Codes);
-}
+FISCAL_CODE_CONVERSIONS(PInfManuVe200, TpInfManu, PInfManuVe200Codes);
 
 // Unit of a dangerous product's quantity.
 enum class TpUniMed : std::uint8_t { umKG, umKGG, umLitros, umTI, umUnidades };
@@ -472,14 +317,7 @@ inline constexpr auto PUniMedCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(PUniMedCodes, TpUniMed::umUnidades));
-inline TpUniMed CodeToPUniMed(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, PUniMedCodes);
-}
-inline std::u16string PUniMedToCode(TpUniMed value)
-{
-    return EnumToCode(value, PUniMedCodes);
-}
+FISCAL_CODE_CONVERSIONS(PUniMed, TpUniMed, PUniMedCodes);
 
 // Kind of a passenger charter; the third value is named tpContinuo.
 enum class TtpFretamento : std::uint8_t { tfNenhum, tfEventual, tpContinuo };
@@ -488,14 +326,7 @@ inline constexpr auto TpFretamentoCodes = [] {
     return std::to_array<CodeEntry<TtpFretamento>>({{u"", tfNenhum}, {u"1", tfEventual}, {u"2", tpContinuo}});
 }();
 static_assert(IsOneToOneTable(TpFretamentoCodes, TtpFretamento::tpContinuo));
-inline TtpFretamento CodeToTpFretamento(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TpFretamentoCodes);
-}
-inline std::u16string TpFretamentoToCode(TtpFretamento value)
-{
-    return EnumToCode(value, TpFretamentoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TpFretamento, TtpFretamento, TpFretamentoCodes);
 
 // Kind of a valuables transport component.
 enum class TtpComp : std::uint8_t { tcCustodia, tcEmbarque, tcTempodeespera, tcMalote, tcAdValorem, tcOutros };
@@ -507,14 +338,7 @@ inline constexpr auto TpCompCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TpCompCodes, TtpComp::tcOutros));
-inline TtpComp CodeToTpComp(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TpCompCodes);
-}
-inline std::u16string TpCompToCode(TtpComp value)
-{
-    return EnumToCode(value, TpCompCodes);
-}
+FISCAL_CODE_CONVERSIONS(TpComp, TtpComp, TpCompCodes);
 
 // National or foreign cash.
 enum class TtpNumerario : std::uint8_t { tnNacional, tnEstrangeiro };
@@ -523,14 +347,7 @@ inline constexpr auto TpNumerarioCodes = [] {
     return std::to_array<CodeEntry<TtpNumerario>>({{u"1", tnNacional}, {u"2", tnEstrangeiro}});
 }();
 static_assert(IsOneToOneTable(TpNumerarioCodes, TtpNumerario::tnEstrangeiro));
-inline TtpNumerario CodeToTpNumerario(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TpNumerarioCodes);
-}
-inline std::u16string TpNumerarioToCode(TtpNumerario value)
-{
-    return EnumToCode(value, TpNumerarioCodes);
-}
+FISCAL_CODE_CONVERSIONS(TpNumerario, TtpNumerario, TpNumerarioCodes);
 
 // Issuer's tax regime code of a CT-e.
 enum class TCRT : std::uint8_t {
@@ -544,14 +361,7 @@ inline constexpr auto CRTCTeCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(CRTCTeCodes, TCRT::crtSimplesNacionalMEI));
-inline TCRT CodeToCRTCTe(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, CRTCTeCodes);
-}
-inline std::u16string CRTCTeToCode(TCRT value)
-{
-    return EnumToCode(value, CRTCTeCodes);
-}
+FISCAL_CODE_CONVERSIONS(CRTCTe, TCRT, CRTCTeCodes);
 
 // Reason for a failed delivery.
 enum class TtpMotivo : std::uint8_t { tmNaoEncontrado, tmRecusa, tmInexistente, tmOutro };
@@ -562,14 +372,7 @@ inline constexpr auto TpMotivoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TpMotivoCodes, TtpMotivo::tmOutro));
-inline TtpMotivo CodeToTpMotivo(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TpMotivoCodes);
-}
-inline std::u16string TpMotivoToCode(TtpMotivo value)
-{
-    return EnumToCode(value, TpMotivoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TpMotivo, TtpMotivo, TpMotivoCodes);
 
 // Event codes of CT-e events; a code not listed reads as teNaoMapeado with ok false.
 inline constexpr auto TpEventoCTeCodes = [] {
@@ -584,7 +387,4 @@ inline constexpr auto TpEventoCTeCodes = [] {
 }();
 static_assert(IsReadTable(TpEventoCTeCodes, TpcnTpEvento::teCancInsucessoEntregaCTe) &&
               TpEventoCTeCodes.size() == 14 && AgreesWithEventCodeTable(TpEventoCTeCodes));
-inline TpcnTpEvento CodeToTpEventoCTe(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TpEventoCTeCodes);
-}
+FISCAL_CODE_READ_CONVERSION(TpEventoCTe, TpcnTpEvento, TpEventoCTeCodes);

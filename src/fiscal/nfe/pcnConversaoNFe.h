@@ -4,7 +4,6 @@
 #include "fiscal/common/pcnConversaoEvento.h"
 
 #include <string>
-#include <string_view>
 
 // Enumerations that only NF-e documents use, with their code conversions, the
 // NF-e event-code converter and the layout version as a number.
@@ -49,14 +48,7 @@ inline constexpr auto FinalidadeNFeCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(FinalidadeNFeCodes, TpcnFinalidadeNFe::fnDevolucao));
-inline TpcnFinalidadeNFe CodeToFinalidadeNFe(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, FinalidadeNFeCodes);
-}
-inline std::u16string FinalidadeNFeToCode(TpcnFinalidadeNFe value)
-{
-    return EnumToCode(value, FinalidadeNFeCodes);
-}
+FISCAL_CODE_CONVERSIONS(FinalidadeNFe, TpcnFinalidadeNFe, FinalidadeNFeCodes);
 
 // Kind of operation of a vehicle sale; "0" is the last value.
 enum class TpcnTipoOperacao : std::uint8_t {
@@ -69,14 +61,7 @@ inline constexpr auto TipoOperacaoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TipoOperacaoCodes, TpcnTipoOperacao::toOutros));
-inline TpcnTipoOperacao CodeToTipoOperacao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoOperacaoCodes);
-}
-inline std::u16string TipoOperacaoToCode(TpcnTipoOperacao value)
-{
-    return EnumToCode(value, TipoOperacaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoOperacao, TpcnTipoOperacao, TipoOperacaoCodes);
 
 // Condition of a vehicle sold.
 enum class TpcnCondicaoVeiculo : std::uint8_t { cvAcabado, cvInacabado, cvSemiAcabado };
@@ -87,14 +72,7 @@ inline constexpr auto CondicaoVeiculoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(CondicaoVeiculoCodes, TpcnCondicaoVeiculo::cvSemiAcabado));
-inline TpcnCondicaoVeiculo CodeToCondicaoVeiculo(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, CondicaoVeiculoCodes);
-}
-inline std::u16string CondicaoVeiculoToCode(TpcnCondicaoVeiculo value)
-{
-    return EnumToCode(value, CondicaoVeiculoCodes);
-}
+FISCAL_CODE_CONVERSIONS(CondicaoVeiculo, TpcnCondicaoVeiculo, CondicaoVeiculoCodes);
 
 // Kind of a weapon sold.
 enum class TpcnTipoArma : std::uint8_t { taUsoPermitido, taUsoRestrito };
@@ -103,14 +81,7 @@ inline constexpr auto TipoArmaCodes = [] {
     return std::to_array<CodeEntry<TpcnTipoArma>>({{u"0", taUsoPermitido}, {u"1", taUsoRestrito}});
 }();
 static_assert(IsOneToOneTable(TipoArmaCodes, TpcnTipoArma::taUsoRestrito));
-inline TpcnTipoArma CodeToTipoArma(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TipoArmaCodes);
-}
-inline std::u16string TipoArmaToCode(TpcnTipoArma value)
-{
-    return EnumToCode(value, TipoArmaCodes);
-}
+FISCAL_CODE_CONVERSIONS(TipoArma, TpcnTipoArma, TipoArmaCodes);
 
 // Production at relevant scale; the empty code is ieNenhum.
 enum class TpcnIndEscala : std::uint8_t { ieRelevante, ieNaoRelevante, ieNenhum };
@@ -121,14 +92,7 @@ inline constexpr auto IndEscalaCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(IndEscalaCodes, TpcnIndEscala::ieNenhum));
-inline TpcnIndEscala CodeToIndEscala(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndEscalaCodes);
-}
-inline std::u16string IndEscalaToCode(TpcnIndEscala value)
-{
-    return EnumToCode(value, IndEscalaCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndEscala, TpcnIndEscala, IndEscalaCodes);
 
 // Who pays the freight.
 enum class TpcnModalidadeFrete : std::uint8_t {
@@ -143,14 +107,7 @@ inline constexpr auto ModalidadeFreteCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(ModalidadeFreteCodes, TpcnModalidadeFrete::mfSemFrete));
-inline TpcnModalidadeFrete CodeToModalidadeFrete(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, ModalidadeFreteCodes);
-}
-inline std::u16string ModalidadeFreteToCode(TpcnModalidadeFrete value)
-{
-    return EnumToCode(value, ModalidadeFreteCodes);
-}
+FISCAL_CODE_CONVERSIONS(ModalidadeFrete, TpcnModalidadeFrete, ModalidadeFreteCodes);
 
 // Authorisation of an event: not permitted or permitted.
 enum class TAutorizacao : std::uint8_t { taNaoPermite, taPermite };
@@ -159,14 +116,7 @@ inline constexpr auto AutorizacaoCodes = [] {
     return std::to_array<CodeEntry<TAutorizacao>>({{u"0", taNaoPermite}, {u"1", taPermite}});
 }();
 static_assert(IsOneToOneTable(AutorizacaoCodes, TAutorizacao::taPermite));
-inline TAutorizacao CodeToAutorizacao(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, AutorizacaoCodes);
-}
-inline std::u16string AutorizacaoToCode(TAutorizacao value)
-{
-    return EnumToCode(value, AutorizacaoCodes);
-}
+FISCAL_CODE_CONVERSIONS(Autorizacao, TAutorizacao, AutorizacaoCodes);
 
 // Intermediary of the operation.
 enum class TindIntermed : std::uint8_t {
@@ -179,14 +129,7 @@ inline constexpr auto IndIntermedCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(IndIntermedCodes, TindIntermed::iiOperacaoComIntermediador));
-inline TindIntermed CodeToIndIntermed(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndIntermedCodes);
-}
-inline std::u16string IndIntermedToCode(TindIntermed value)
-{
-    return EnumToCode(value, IndIntermedCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndIntermed, TindIntermed, IndIntermedCodes);
 
 // Kind of act of a referenced process; the empty code is the first entry.
 enum class TtpAto : std::uint8_t {
@@ -200,14 +143,7 @@ inline constexpr auto TpAtoCodes = [] {
     });
 }();
 static_assert(IsOneToOneTable(TpAtoCodes, TtpAto::taConvenioICMS));
-inline TtpAto CodeToTpAto(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TpAtoCodes);
-}
-inline std::u16string TpAtoToCode(TtpAto value)
-{
-    return EnumToCode(value, TpAtoCodes);
-}
+FISCAL_CODE_CONVERSIONS(TpAto, TtpAto, TpAtoCodes);
 
 // Origin of a fuel: national or imported.
 enum class TindImport : std::uint8_t { iiNacional, iiImportado };
@@ -216,14 +152,7 @@ inline constexpr auto IndImportCodes = [] {
     return std::to_array<CodeEntry<TindImport>>({{u"0", iiNacional}, {u"1", iiImportado}});
 }();
 static_assert(IsOneToOneTable(IndImportCodes, TindImport::iiImportado));
-inline TindImport CodeToIndImport(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, IndImportCodes);
-}
-inline std::u16string IndImportToCode(TindImport value)
-{
-    return EnumToCode(value, IndImportCodes);
-}
+FISCAL_CODE_CONVERSIONS(IndImport, TindImport, IndImportCodes);
 
 // Reason for a reduced ad rem rate.
 enum class TmotRedAdRem : std::uint8_t { motTranspColetivo, motOutros };
@@ -232,14 +161,7 @@ inline constexpr auto MotRedAdRemCodes = [] {
     return std::to_array<CodeEntry<TmotRedAdRem>>({{u"1", motTranspColetivo}, {u"9", motOutros}});
 }();
 static_assert(IsOneToOneTable(MotRedAdRemCodes, TmotRedAdRem::motOutros));
-inline TmotRedAdRem CodeToMotRedAdRem(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, MotRedAdRemCodes);
-}
-inline std::u16string MotRedAdRemToCode(TmotRedAdRem value)
-{
-    return EnumToCode(value, MotRedAdRemCodes);
-}
+FISCAL_CODE_CONVERSIONS(MotRedAdRem, TmotRedAdRem, MotRedAdRemCodes);
 
 // Event codes of NF-e events. "110112" reads as teCancSubst; a code not listed
 // reads as teNaoMapeado with ok false.
@@ -261,7 +183,4 @@ inline constexpr auto TpEventoNFeCodes = [] {
 }();
 static_assert(IsReadTable(TpEventoNFeCodes, TpcnTpEvento::teCancInsucessoEntregaCTe) &&
               TpEventoNFeCodes.size() == 29 && AgreesWithEventCodeTable(TpEventoNFeCodes));
-inline TpcnTpEvento CodeToTpEventoNFe(bool& ok, std::u16string_view s) noexcept
-{
-    return CodeToEnum(ok, s, TpEventoNFeCodes);
-}
+FISCAL_CODE_READ_CONVERSION(TpEventoNFe, TpcnTpEvento, TpEventoNFeCodes);
