@@ -64,7 +64,7 @@ std::optional<double> ParseFloat(std::u16string_view s, char16_t decimalSeparato
 
 [[noreturn]] void NotANumber(std::u16string_view s, std::u16string_view kind)
 {
-    throw EConvertError(u"'" + std::u16string(s) + u"' is not a valid " + std::u16string(kind));
+    throw EConvertError(Concat(u"'", s, u"' is not a valid ", kind));
 }
 
 std::optional<std::int64_t> ParseInteger(std::u16string_view s)
@@ -314,7 +314,7 @@ std::u16string FloatToStr(double value)
             text.push_back(separator);
             text += Widen(std::string_view(d.digits).substr(1));
         }
-        return text + u"E" + IntToText(d.exponent - 1);
+        return Concat(text, u"E", IntToText(d.exponent - 1));
     }
     if (d.exponent <= 0) {
         text += u"0";
@@ -402,7 +402,7 @@ std::u16string DecimalMask(int decimals, bool thousands)
 {
     if (decimals <= 0)
         return u"0";
-    return std::u16string(thousands ? u"," : u"") + u"0." + std::u16string(static_cast<std::size_t>(decimals), u'0');
+    return Concat(thousands ? u"," : u"", u"0.", std::u16string(static_cast<std::size_t>(decimals), u'0'));
 }
 
 bool FloatIsZero(double value)
