@@ -1,6 +1,7 @@
 #include "fiscal/common/FieldValue.h"
 
 #include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilFormat.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 
