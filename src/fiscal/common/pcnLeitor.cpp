@@ -136,7 +136,7 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u
     const std::u16string endTag = Concat(u"</", E, u">");
     const std::u16string endColon = Concat(u"</", E, u":");
     TEndTagMemo& memo = MemoFor(nivel, E);
-    const std::size_t offset = SkipItems(memo, parent.View, endTag, item - 1);
+    const std::size_t offset = SkipItems(memo, parent.View, endTag, item > 1 ? item - 1 : 0);
 
     // The working text runs from the skipped items to one character after the next end tag.
     std::size_t end = memo.EndTag.Find(parent.View, endTag, offset);
