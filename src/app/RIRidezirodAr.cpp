@@ -4,6 +4,7 @@
 #include "app/uPrincipal.h"
 #include "app/uTratamentoExcecao.h"
 #include "app/udmPrincipal.h"
+#include "fiscal/common/EventTypeRegistry.h"
 #include "fiscal/common/FormatSettings.h"
 #include "platform/SingleInstance.h"
 
@@ -24,6 +25,7 @@ const QString MensagemParametroInvalido =
 int main(int argc, char* argv[])
 {
     SetBrazilianFormats();
+    RegisterEventTypeConverters();
     // Read before the application object takes its own options out of the command line.
     const bool palavraCorreta = argc >= 2 && argv[1] == PalavraInicializacao;
 

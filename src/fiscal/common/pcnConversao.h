@@ -5,13 +5,13 @@
 
 #include "fiscal/common/ConversionEngine.h"
 #include "fiscal/common/EventTypeRegistry.h"
+#include "fiscal/common/FiscalException.h"
 #include "fiscal/common/pcnConversaoDocumento.h"
 #include "fiscal/common/pcnConversaoEvento.h"
 #include "fiscal/common/pcnConversaoImposto.h"
 #include "fiscal/common/pcnConversaoPagamento.h"
 #include "fiscal/common/pcnConversaoTransporte.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -56,13 +56,9 @@ inline constexpr auto SchemaDFeNames = [] {
 static_assert(IsOneToOneTable(SchemaDFeNames, TSchemaDFe::schprocGTVe));
 
 // Raised by CodeToSchemaDFe for a name that is no TSchemaDFe value.
-class ESchemaDFeException : public std::runtime_error {
+class ESchemaDFeException : public EFiscalException {
 public:
-    explicit ESchemaDFeException(std::u16string message);
-    const std::u16string& Message() const noexcept { return message_; }
-
-private:
-    std::u16string message_;
+    using EFiscalException::EFiscalException;
 };
 
 // A schema file name ("resNFe_v1.01.xsd") or value name ("schprocCTe") to its
