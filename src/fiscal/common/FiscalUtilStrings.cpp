@@ -62,6 +62,24 @@ int OccurrenceCount(std::u16string_view s, std::u16string_view sub)
     return count;
 }
 
+std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, std::size_t from)
+{
+    if (sub.empty() || sub.size() > s.size())
+        return npos;
+    const char16_t first = UpperAZ(sub[0]);
+    const std::size_t last = s.size() - sub.size();
+    for (std::size_t i = from; i <= last; ++i) {
+        if (UpperAZ(s[i]) != first)
+            continue;
+        std::size_t k = 1;
+        while (k < sub.size() && UpperAZ(s[i + k]) == UpperAZ(sub[k]))
+            ++k;
+        if (k == sub.size())
+            return i;
+    }
+    return npos;
+}
+
 std::u16string_view TrimView(std::u16string_view s)
 {
     const auto first = std::find_if_not(s.begin(), s.end(), IsBlank);
