@@ -1,0 +1,51 @@
+// The agent's entry: process formats, single instance, launch word, then the data
+// module, the hidden main window and the event loop.
+#include "app/uFuncoesMensagem.h"
+#include "app/uPrincipal.h"
+#include "app/uTratamentoExcecao.h"
+#include "app/udmPrincipal.h"
+#include "fiscal/common/FormatSettings.h"
+#include "platform/SingleInstance.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view NomeMarcadorInstancia = "RIRIDEZIRODARMUTEX";
+constexpr std::string_view PalavraInicializacao = "RIRIDEZIRODAR";
+
+const QString MensagemEmExecucao =
+    QStringLiteral("\"Prezado Cliente:\"\rO Programa já está em execução nesta estação de trabalho.");
+const QString MensagemParametroInvalido =
+    QStringLiteral("\"Prezado Cliente:\"\rErro na inicialização do sistema, parâmetro inválido.");
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    SetBrazilianFormats();
+    // Read before the application object takes its own options out of the command line.
+    const bool palavraCorreta = argc >= 2 && argv[1] == PalavraInicializacao;
+
+    // Without a display the agent runs headless on the offscreen platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+    TAplicacao aplicacao(argc, argv);
+    TAplicacao::setApplicationName(QStringLiteral("RIRidezirodAr"));
+    TAplicacao::setQuitOnLastWindowClosed(false);
+
+    // Held until the process ends.
+    SingleInstanceMarker marcador;
+    if (!marcador.Claim(NomeMarcadorInstancia)) {
+        ExibeMensagem(MensagemEmExecucao, MB_ICONERROR | MB_OK);
+        return 1;
+    }
+    if (!palavraCorreta) {
+        ExibeMensagem(MensagemParametroInvalido, MB_ICONERROR | MB_OK);
+        return 1;
+    }
+
+    TdmPrincipal dmPrincipal;
+    TfrmPrincipal frmPrincipal(dmPrincipal);
+    return TAplicacao::exec();
+}

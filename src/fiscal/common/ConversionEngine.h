@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Code tables and the two engines every code conversion runs on.
+//
+// A code table is an ordered, never empty sequence of entries, each a code
+// text and the value it stands for. Its first entry gives the value of a code
+// the table does not list. Tables are written with std::to_array so that their
+// length is that of the list, e.g.
+//
+//   inline constexpr auto TipoAmbienteCodes = [] {
+//       using enum TpcnTipoAmbiente;
+//       return std::to_array<CodeEntry<TpcnTipoAmbiente>>({{u"1", taProducao}, {u"2", taHomologacao}});
+//   }();
+
+template <class E>
+struct CodeEntry {
+    std::u16string_view Code;
+    E Value;
+};
+
+template <class E, std::size_t N>
+using CodeTable = std::array<CodeEntry<E>, N>;
+
+// The ordinal 255, which is no value of its type; three tables map the empty
+// code to it.
+template <class E>
+inline constexpr E NoValue = static_cast<E>(0xFF);
+
+template <class E>
+constexpr std::uint8_t Ordinal(E value) noexcept
+{
+    return static_cast<std::uint8_t>(value);
+}
+
+// Case folding of code comparison: the letters a-z and the Latin-1 letters
+// U+00E0-U+00FE (but U+00F7) map to their capitals, U+00FF to U+0178.
+// Nothing else changes: no trimming, no normalisation.
+constexpr char16_t FoldCodeChar(char16_t c) noexcept
+{
+    if ((c >= u'a' && c <= u'z') || (c >= u'\u00E0' && c <= u'\u00FE' && c != u'\u00F7'))
+        return static_cast<char16_t>(c - 0x20);
+    if (c == u'\u00FF')
+        return u'\u0178';
+    return c;
+}
+
+constexpr bool SameCode(std::u16string_view a, std::u16string_view b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldCodeChar(a[i]) != FoldCodeChar(b[i]))
+            return false;
+    return true;
+}
+
+// Code text to value: every entry is compared, the last equal one wins; with
+// none equal, ok is false and the first entry's value is the result.
+template <class E, std::size_t N>
+constexpr E CodeToEnum(bool& ok, std::u16string_view s, const CodeTable<E, N>& table) noexcept
+{
+    static_assert(N > 0, "a code table is never empty");
+    ok = false;
+    E result = table[0].Value;
+    for (const CodeEntry<E>& entry : table)
+        if (SameCode(s, entry.Code)) {
+            ok = true;
+            result = entry.Value;
+        }
+    return result;
+}
+
+// Value to code text: the code of the last entry holding the value, or "".
+template <class E, std::size_t N>
+std::u16string EnumToCode(E value, const CodeTable<E, N>& table)
+{
+    std::u16string_view result;
+    for (const CodeEntry<E>& entry : table)
+        if (entry.Value == value)
+            result = entry.Code;
+    return std::u16string(result);
+}
+
+// Compile-time checks of the tables. `last` is the last value of the
+// enumeration, so its ordinal + 1 is the number of values.
+
+constexpr bool IsCodeChar(char16_t c) noexcept
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'.' ||
+           c == u'-';
+}
+
+template <class E, std::size_t N>
+constexpr bool IsWriteTable(const CodeTable<E, N>& table, E last) noexcept
+{
+    for (const CodeEntry<E>& entry : table) {
+        if (Ordinal(entry.Value) > Ordinal(last) && entry.Value != NoValue<E>)
+            return false;
+        for (char16_t c : entry.Code)
+            if (!IsCodeChar(c))
+                return false;
+    }
+    return N > 0;
+}
+
+// A table that also serves reading: no two codes are equal ignoring case.
+template <class E, std::size_t N>
+constexpr bool IsReadTable(const CodeTable<E, N>& table, E last) noexcept
+{
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (SameCode(table[i].Code, table[j].Code))
+                return false;
+    return IsWriteTable(table, last);
+}
+
+// A read table with exactly one entry for each value of the enumeration.
+template <class E, std::size_t N>
+constexpr bool IsOneToOneTable(const CodeTable<E, N>& table, E last) noexcept
+{
+    if (N != std::size_t{Ordinal(last)} + 1)
+        return false;
+    for (std::size_t v = 0; v < N; ++v) {
+        std::size_t count = 0;
+        for (const CodeEntry<E>& entry : table)
+            if (Ordinal(entry.Value) == v)
+                ++count;
+        if (count != 1)
+            return false;
+    }
+    return IsReadTable(table, last);
+}

@@ -1,0 +1,267 @@
+#pragma once
+
+#include "fiscal/common/ConversionEngine.h"
+#include "fiscal/common/pcnConversaoEvento.h"
+
+#include <string>
+#include <string_view>
+
+// Enumerations that only NF-e documents use, with their code conversions, the
+// NF-e event-code converter and the layout version as a number.
+
+// Layout version of an NF-e; it has no codes.
+enum class TpcnVersaoDF : std::uint8_t { ve200, ve300, ve310, ve400 };
+
+// Layout version as a number: 2, 3, 3.1 or 4; 0 for an ordinal outside the type.
+inline double VersaoDFToNumber(TpcnVersaoDF value) noexcept
+{
+    switch (value) {
+    case TpcnVersaoDF::ve200:
+        return 2;
+    case TpcnVersaoDF::ve300:
+        return 3;
+    case TpcnVersaoDF::ve310:
+        return 3.1;
+    case TpcnVersaoDF::ve400:
+        return 4;
+    }
+    return 0;
+}
+
+// Document model: NF-e or NFC-e; written only.
+enum class TpcnModeloDF : std::uint8_t { moNFe, moNFCe };
+inline constexpr auto ModeloDFCodes = [] {
+    using enum TpcnModeloDF;
+    return std::to_array<CodeEntry<TpcnModeloDF>>({{u"55", moNFe}, {u"65", moNFCe}});
+}();
+static_assert(IsOneToOneTable(ModeloDFCodes, TpcnModeloDF::moNFCe));
+inline std::u16string ModeloDFToCode(TpcnModeloDF value)
+{
+    return EnumToCode(value, ModeloDFCodes);
+}
+
+// Purpose of the invoice.
+enum class TpcnFinalidadeNFe : std::uint8_t { fnNormal, fnComplementar, fnAjuste, fnDevolucao };
+inline constexpr auto FinalidadeNFeCodes = [] {
+    using enum TpcnFinalidadeNFe;
+    return std::to_array<CodeEntry<TpcnFinalidadeNFe>>({
+        {u"1", fnNormal}, {u"2", fnComplementar}, {u"3", fnAjuste}, {u"4", fnDevolucao},
+    });
+}();
+static_assert(IsOneToOneTable(FinalidadeNFeCodes, TpcnFinalidadeNFe::fnDevolucao));
+inline TpcnFinalidadeNFe CodeToFinalidadeNFe(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, FinalidadeNFeCodes);
+}
+inline std::u16string FinalidadeNFeToCode(TpcnFinalidadeNFe value)
+{
+    return EnumToCode(value, FinalidadeNFeCodes);
+}
+
+// Kind of operation of a vehicle sale; "0" is the last value.
+enum class TpcnTipoOperacao : std::uint8_t {
+    toVendaConcessionaria, toFaturamentoDireto, toVendaDireta, toOutros,
+};
+inline constexpr auto TipoOperacaoCodes = [] {
+    using enum TpcnTipoOperacao;
+    return std::to_array<CodeEntry<TpcnTipoOperacao>>({
+        {u"1", toVendaConcessionaria}, {u"2", toFaturamentoDireto}, {u"3", toVendaDireta}, {u"0", toOutros},
+    });
+}();
+static_assert(IsOneToOneTable(TipoOperacaoCodes, TpcnTipoOperacao::toOutros));
+inline TpcnTipoOperacao CodeToTipoOperacao(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, TipoOperacaoCodes);
+}
+inline std::u16string TipoOperacaoToCode(TpcnTipoOperacao value)
+{
+    return EnumToCode(value, TipoOperacaoCodes);
+}
+
+// Condition of a vehicle sold.
+enum class TpcnCondicaoVeiculo : std::uint8_t { cvAcabado, cvInacabado, cvSemiAcabado };
+inline constexpr auto CondicaoVeiculoCodes = [] {
+    using enum TpcnCondicaoVeiculo;
+    return std::to_array<CodeEntry<TpcnCondicaoVeiculo>>({
+        {u"1", cvAcabado}, {u"2", cvInacabado}, {u"3", cvSemiAcabado},
+    });
+}();
+static_assert(IsOneToOneTable(CondicaoVeiculoCodes, TpcnCondicaoVeiculo::cvSemiAcabado));
+inline TpcnCondicaoVeiculo CodeToCondicaoVeiculo(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, CondicaoVeiculoCodes);
+}
+inline std::u16string CondicaoVeiculoToCode(TpcnCondicaoVeiculo value)
+{
+    return EnumToCode(value, CondicaoVeiculoCodes);
+}
+
+// Kind of a weapon sold.
+enum class TpcnTipoArma : std::uint8_t { taUsoPermitido, taUsoRestrito };
+inline constexpr auto TipoArmaCodes = [] {
+    using enum TpcnTipoArma;
+    return std::to_array<CodeEntry<TpcnTipoArma>>({{u"0", taUsoPermitido}, {u"1", taUsoRestrito}});
+}();
+static_assert(IsOneToOneTable(TipoArmaCodes, TpcnTipoArma::taUsoRestrito));
+inline TpcnTipoArma CodeToTipoArma(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, TipoArmaCodes);
+}
+inline std::u16string TipoArmaToCode(TpcnTipoArma value)
+{
+    return EnumToCode(value, TipoArmaCodes);
+}
+
+// Production at relevant scale; the empty code is ieNenhum.
+enum class TpcnIndEscala : std::uint8_t { ieRelevante, ieNaoRelevante, ieNenhum };
+inline constexpr auto IndEscalaCodes = [] {
+    using enum TpcnIndEscala;
+    return std::to_array<CodeEntry<TpcnIndEscala>>({
+        {u"S", ieRelevante}, {u"N", ieNaoRelevante}, {u"", ieNenhum},
+    });
+}();
+static_assert(IsOneToOneTable(IndEscalaCodes, TpcnIndEscala::ieNenhum));
+inline TpcnIndEscala CodeToIndEscala(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, IndEscalaCodes);
+}
+inline std::u16string IndEscalaToCode(TpcnIndEscala value)
+{
+    return EnumToCode(value, IndEscalaCodes);
+}
+
+// Who pays the freight.
+enum class TpcnModalidadeFrete : std::uint8_t {
+    mfContaEmitente, mfContaDestinatario, mfContaTerceiros, mfProprioRemetente, mfProprioDestinatario,
+    mfSemFrete,
+};
+inline constexpr auto ModalidadeFreteCodes = [] {
+    using enum TpcnModalidadeFrete;
+    return std::to_array<CodeEntry<TpcnModalidadeFrete>>({
+        {u"0", mfContaEmitente}, {u"1", mfContaDestinatario}, {u"2", mfContaTerceiros},
+        {u"3", mfProprioRemetente}, {u"4", mfProprioDestinatario}, {u"9", mfSemFrete},
+    });
+}();
+static_assert(IsOneToOneTable(ModalidadeFreteCodes, TpcnModalidadeFrete::mfSemFrete));
+inline TpcnModalidadeFrete CodeToModalidadeFrete(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, ModalidadeFreteCodes);
+}
+inline std::u16string ModalidadeFreteToCode(TpcnModalidadeFrete value)
+{
+    return EnumToCode(value, ModalidadeFreteCodes);
+}
+
+// Authorisation of an event: not permitted or permitted.
+enum class TAutorizacao : std::uint8_t { taNaoPermite, taPermite };
+inline constexpr auto AutorizacaoCodes = [] {
+    using enum TAutorizacao;
+    return std::to_array<CodeEntry<TAutorizacao>>({{u"0", taNaoPermite}, {u"1", taPermite}});
+}();
+static_assert(IsOneToOneTable(AutorizacaoCodes, TAutorizacao::taPermite));
+inline TAutorizacao CodeToAutorizacao(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, AutorizacaoCodes);
+}
+inline std::u16string AutorizacaoToCode(TAutorizacao value)
+{
+    return EnumToCode(value, AutorizacaoCodes);
+}
+
+// Intermediary of the operation.
+enum class TindIntermed : std::uint8_t {
+    iiSemOperacao, iiOperacaoSemIntermediador, iiOperacaoComIntermediador,
+};
+inline constexpr auto IndIntermedCodes = [] {
+    using enum TindIntermed;
+    return std::to_array<CodeEntry<TindIntermed>>({
+        {u"", iiSemOperacao}, {u"0", iiOperacaoSemIntermediador}, {u"1", iiOperacaoComIntermediador},
+    });
+}();
+static_assert(IsOneToOneTable(IndIntermedCodes, TindIntermed::iiOperacaoComIntermediador));
+inline TindIntermed CodeToIndIntermed(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, IndIntermedCodes);
+}
+inline std::u16string IndIntermedToCode(TindIntermed value)
+{
+    return EnumToCode(value, IndIntermedCodes);
+}
+
+// Kind of act of a referenced process; the empty code is the first entry.
+enum class TtpAto : std::uint8_t {
+    taNenhum, taTermoAcordo, taRegimeEspecial, taAutorizacaoEspecifica, taAjusteSNIEF, taConvenioICMS,
+};
+inline constexpr auto TpAtoCodes = [] {
+    using enum TtpAto;
+    return std::to_array<CodeEntry<TtpAto>>({
+        {u"", taNenhum}, {u"08", taTermoAcordo}, {u"10", taRegimeEspecial}, {u"12", taAutorizacaoEspecifica},
+        {u"14", taAjusteSNIEF}, {u"15", taConvenioICMS},
+    });
+}();
+static_assert(IsOneToOneTable(TpAtoCodes, TtpAto::taConvenioICMS));
+inline TtpAto CodeToTpAto(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, TpAtoCodes);
+}
+inline std::u16string TpAtoToCode(TtpAto value)
+{
+    return EnumToCode(value, TpAtoCodes);
+}
+
+// Origin of a fuel: national or imported.
+enum class TindImport : std::uint8_t { iiNacional, iiImportado };
+inline constexpr auto IndImportCodes = [] {
+    using enum TindImport;
+    return std::to_array<CodeEntry<TindImport>>({{u"0", iiNacional}, {u"1", iiImportado}});
+}();
+static_assert(IsOneToOneTable(IndImportCodes, TindImport::iiImportado));
+inline TindImport CodeToIndImport(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, IndImportCodes);
+}
+inline std::u16string IndImportToCode(TindImport value)
+{
+    return EnumToCode(value, IndImportCodes);
+}
+
+// Reason for a reduced ad rem rate.
+enum class TmotRedAdRem : std::uint8_t { motTranspColetivo, motOutros };
+inline constexpr auto MotRedAdRemCodes = [] {
+    using enum TmotRedAdRem;
+    return std::to_array<CodeEntry<TmotRedAdRem>>({{u"1", motTranspColetivo}, {u"9", motOutros}});
+}();
+static_assert(IsOneToOneTable(MotRedAdRemCodes, TmotRedAdRem::motOutros));
+inline TmotRedAdRem CodeToMotRedAdRem(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, MotRedAdRemCodes);
+}
+inline std::u16string MotRedAdRemToCode(TmotRedAdRem value)
+{
+    return EnumToCode(value, MotRedAdRemCodes);
+}
+
+// Event codes of NF-e events. "110112" reads as teCancSubst; a code not listed
+// reads as teNaoMapeado with ok false.
+inline constexpr auto TpEventoNFeCodes = [] {
+    using enum TpcnTpEvento;
+    return std::to_array<CodeEntry<TpcnTpEvento>>({
+        {u"-99999", teNaoMapeado}, {u"110110", teCCe}, {u"110111", teCancelamento}, {u"110112", teCancSubst},
+        {u"110140", teEPECNFe}, {u"111500", tePedProrrog1}, {u"111501", tePedProrrog2},
+        {u"111502", teCanPedProrrog1}, {u"111503", teCanPedProrrog2}, {u"210200", teManifDestConfirmacao},
+        {u"210210", teManifDestCiencia}, {u"210220", teManifDestDesconhecimento},
+        {u"210240", teManifDestOperNaoRealizada}, {u"610600", teRegistroCTe},
+        {u"610614", teMDFeAutorizadoComCTe}, {u"790700", teAverbacaoExportacao},
+        {u"990900", teVistoriaSuframa}, {u"990910", teConfInternalizacao}, {u"110180", teComprEntrega},
+        {u"610554", teRegPasAutMDFeComCte}, {u"610510", teRegPasNfeProMDFe},
+        {u"610615", teCancelamentoMDFeAutComCTe}, {u"610610", teMDFeAutorizado},
+        {u"110130", teComprEntregaNFe}, {u"110131", teCancComprEntregaNFe}, {u"110150", teAtorInteressadoNFe},
+        {u"610130", teComprEntregaCTe}, {u"610131", teCancComprEntregaCTe}, {u"610601", teCTeCancelado},
+    });
+}();
+static_assert(IsReadTable(TpEventoNFeCodes, TpcnTpEvento::teCancInsucessoEntregaCTe) &&
+              TpEventoNFeCodes.size() == 29 && AgreesWithEventCodeTable(TpEventoNFeCodes));
+inline TpcnTpEvento CodeToTpEventoNFe(bool& ok, std::u16string_view s) noexcept
+{
+    return CodeToEnum(ok, s, TpEventoNFeCodes);
+}

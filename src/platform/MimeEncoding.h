@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// Encodings of a MIME message. None of them lets a control character into a header.
+
+// Header text: kept as it is when short printable ASCII, otherwise UTF-8 in
+// encoded words (RFC 2047), each on its own folded line.
+QByteArray MimeHeaderText(const QString& text);
+
+// A header parameter: name="value" when the value is short printable ASCII
+// without quotes or backslashes, otherwise UTF-8 percent-encoded (RFC 2231)
+// in numbered sections that each fit a line, separated by ";" and a fold.
+QByteArray MimeParameter(const QByteArray& name, const QString& value);
+
+// Base64 of the bytes in lines of 76 characters, each ending in CRLF.
+QByteArray MimeBase64Lines(QByteArrayView bytes);
+
+// True for a bare address (no display name) of printable ASCII without blanks,
+// angle brackets, commas or semicolons: safe in a header and in an SMTP command.
+bool MimeIsPlainAddress(const QString& address);

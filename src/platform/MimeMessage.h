@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/MimeContent.h"
+
+#include <QString>
+#include <QStringList>
+
+// A mail message of content type multipart/mixed with no body text: a subject,
+// a sender, recipients and one base64 attachment per file, named after the file.
+class MimeMessage {
+public:
+    // Removes the header values and the attachments.
+    void Clear();
+
+    void SetSubject(const QString& subject) { m_subject = subject; }
+    const QString& Subject() const { return m_subject; }
+    void SetSender(const QString& address) { m_sender = address; }
+    const QString& Sender() const { return m_sender; }
+    // The recipients from an address text: addresses separated by "," or ";".
+    void SetRecipients(const QString& addressText);
+    const QStringList& Recipients() const { return m_recipients; }
+    void AddAttachment(const QString& filePath) { m_attachments << filePath; }
+    const QStringList& Attachments() const { return m_attachments; }
+
+    // Opens every attached file and lays out the message. Raises
+    // PlatformException for an address that is not a plain one, a missing
+    // sender or recipient, or a file that cannot be opened.
+    MimeContent Open() const;
+
+private:
+    QString m_subject;
+    QString m_sender;
+    QStringList m_recipients;
+    QStringList m_attachments;
+};

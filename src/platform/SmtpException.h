@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/PlatformException.h"
+
+// A failure of the mail session. A refusal by the server carries its reply
+// code and the reply's lines joined by CRLF; a failure of the connection, of
+// TLS or a time-out carries code 0 and the socket's or TLS library's message.
+class SmtpException : public PlatformException {
+public:
+    explicit SmtpException(const QString& message, int replyCode = 0)
+        : PlatformException(message), m_replyCode(replyCode)
+    {
+    }
+
+    int ReplyCode() const { return m_replyCode; }
+
+private:
+    int m_replyCode;
+};

@@ -1,0 +1,210 @@
+#include "platform/SmtpSession.h"
+
+#include "platform/MimeEncoding.h"
+#include "platform/MimeMessage.h"
+#include "platform/SmtpDataEncoder.h"
+
+#include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslSocket>
+
+#include <algorithm>
+
+namespace {
+
+// EHLO's argument: the address literal of this end of the connection, which
+// names no host and is always well formed.
+QByteArray AddressLiteral(QHostAddress address)
+{
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (isV4)
+        return "[" + QHostAddress(v4).toString().toLatin1() + "]";
+    address.setScopeId(QString());
+    return "[IPv6:" + address.toString().toLatin1() + "]";
+}
+
+// The keyword of each extension line of an EHLO reply, upper case, with its parameters.
+QList<QStringList> Extensions(const SmtpReply& reply)
+{
+    static const QRegularExpression separators("[ =]");
+    QList<QStringList> extensions;
+    for (qsizetype i = 1; i < reply.Lines.size(); ++i)
+        extensions << reply.Lines[i].mid(4).toUpper().split(separators, Qt::SkipEmptyParts);
+    return extensions;
+}
+
+const QStringList* Find(const QList<QStringList>& extensions, const QString& keyword)
+{
+    const auto it = std::find_if(extensions.begin(), extensions.end(),
+                                 [&](const QStringList& e) { return !e.isEmpty() && e.first() == keyword; });
+    return it == extensions.end() ? nullptr : &*it;
+}
+
+QSslConfiguration TlsConfiguration(const QString& caFile)
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setProtocol(QSsl::TlsV1_2);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!caFile.isEmpty()) {
+        const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
+        if (extra.isEmpty())
+            throw SmtpException("No CA certificate could be read from " + PlatformException::Visible(caFile));
+        configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+    }
+    return configuration;
+}
+
+void CheckAddress(const QString& address)
+{
+    if (!MimeIsPlainAddress(address))
+        throw SmtpException("Not a plain mail address: \"" + PlatformException::Visible(address) + "\"");
+}
+
+} // namespace
+
+SmtpSession::SmtpSession(SmtpTimeouts timeouts) : m_timeouts(timeouts)
+{
+}
+
+SmtpSession::~SmtpSession() = default;
+
+bool SmtpSession::Connected() const
+{
+    return m_ready && m_connection.IsOpen();
+}
+
+void SmtpSession::Connect(const SmtpAccount& account)
+{
+    Disconnect();
+    if (account.Host.isEmpty())
+        throw SmtpException("No mail host given");
+    const QSslConfiguration tls = TlsConfiguration(account.CaFile);
+    try {
+        m_connection.Open(account.Host, account.Port, QDeadlineTimer(m_timeouts.Connect));
+        Expect(ReplyDeadline(), {220});
+        if (!Find(Hello(), "STARTTLS"))
+            throw SmtpException("The mail server does not offer STARTTLS; nothing was sent in the clear");
+        Command("STARTTLS", {220});
+        // Bytes sent before the handshake would be taken as coming over TLS.
+        if (m_connection.HasPendingInput())
+            throw SmtpException("The mail server sent data before the TLS handshake");
+        m_connection.StartTls(tls, ReplyDeadline());
+        const QList<QStringList> extensions = Hello();
+        if (!account.UserName.isEmpty())
+            Authenticate(extensions, account.UserName, account.Password);
+    } catch (...) {
+        m_connection.Abort();
+        throw;
+    }
+    m_ready = true;
+}
+
+void SmtpSession::Send(const MimeMessage& message)
+{
+    MimeContent content = message.Open();
+    Send(message.Sender(), message.Recipients(), [&content](QByteArray& piece) { return content.Next(piece); });
+}
+
+void SmtpSession::Send(const QString& sender, const QStringList& recipients, const SmtpContentReader& content)
+{
+    if (!Connected())
+        throw SmtpException("Not connected to the mail server");
+    CheckAddress(sender);
+    if (recipients.isEmpty())
+        throw SmtpException("The message has no recipient");
+    for (const QString& recipient : recipients)
+        CheckAddress(recipient);
+    try {
+        Command("MAIL FROM:<" + sender.toLatin1() + ">", {250});
+        for (const QString& recipient : recipients)
+            Command("RCPT TO:<" + recipient.toLatin1() + ">", {250, 251});
+        Command("DATA", {354});
+    } catch (const SmtpException& refusal) {
+        if (refusal.ReplyCode() != 0)
+            Reset();
+        throw;
+    }
+    SendContent(content);
+}
+
+void SmtpSession::Disconnect() noexcept
+{
+    if (m_connection.IsOpen()) {
+        try {
+            Command("QUIT", {221});
+        } catch (...) {
+            // Closing is all that is left to do.
+        }
+    }
+    m_connection.Close(ReplyDeadline());
+    m_ready = false;
+}
+
+SmtpReply SmtpSession::Command(const QByteArray& line, std::initializer_list<int> accepted)
+{
+    m_connection.Write(line + "\r\n", ReplyDeadline());
+    return Expect(ReplyDeadline(), accepted);
+}
+
+SmtpReply SmtpSession::Expect(QDeadlineTimer deadline, std::initializer_list<int> accepted)
+{
+    SmtpReply reply = m_connection.ReadReply(deadline);
+    if (std::find(accepted.begin(), accepted.end(), reply.Code) == accepted.end())
+        throw SmtpException(reply.Text(), reply.Code);
+    return reply;
+}
+
+QList<QStringList> SmtpSession::Hello()
+{
+    return Extensions(Command("EHLO " + AddressLiteral(m_connection.LocalAddress()), {250}));
+}
+
+void SmtpSession::Authenticate(const QList<QStringList>& extensions, const QString& userName,
+                               const QString& password)
+{
+    const QStringList* auth = Find(extensions, "AUTH");
+    const QByteArray user = userName.toUtf8();
+    const QByteArray secret = password.toUtf8();
+    if (auth && auth->contains("PLAIN")) {
+        Command("AUTH PLAIN " + (QByteArray(1, '\0') + user + QByteArray(1, '\0') + secret).toBase64(), {235});
+    } else if (auth && auth->contains("LOGIN")) {
+        Command("AUTH LOGIN", {334});
+        Command(user.toBase64(), {334});
+        Command(secret.toBase64(), {235});
+    } else {
+        throw SmtpException("The mail server offers neither AUTH PLAIN nor AUTH LOGIN");
+    }
+}
+
+void SmtpSession::SendContent(const SmtpContentReader& content)
+{
+    const QDeadlineTimer deadline(m_timeouts.Data);
+    SmtpDataEncoder encoder;
+    try {
+        QByteArray piece;
+        while (content(piece))
+            m_connection.Write(encoder.Encode(piece), deadline);
+    } catch (...) {
+        // The server cannot tell where the content broke off: drop the line
+        // rather than end a partial message.
+        m_connection.Abort();
+        throw;
+    }
+    m_connection.Write(encoder.Finish(), deadline);
+    Expect(deadline, {250});
+}
+
+void SmtpSession::Reset()
+{
+    try {
+        Command("RSET", {250});
+    } catch (const SmtpException&) {
+        // A broken connection shows in Connected(); the refusal is what the caller hears of.
+    }
+}
+
+QDeadlineTimer SmtpSession::ReplyDeadline() const
+{
+    return QDeadlineTimer(m_timeouts.Reply);
+}

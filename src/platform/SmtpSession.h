@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/SmtpConnection.h"
+#include "platform/SmtpException.h"
+#include "platform/SmtpTimeouts.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class MimeMessage;
+
+// Where and as whom a session logs in.
+struct SmtpAccount {
+    QString Host;
+    quint16 Port = 587;
+    QString CaFile;  // a CA trusted besides the system's; empty for none
+    QString UserName;  // empty: no authentication
+    QString Password;
+};
+
+// Fills the next piece of a message's content; false once the content is complete.
+using SmtpContentReader = std::function<bool(QByteArray& piece)>;
+
+// A client session with a mail server over explicit TLS: greeting, EHLO,
+// STARTTLS (TLS 1.2 only, the server's certificate and host name verified
+// against the system's CAs and the account's CA file), EHLO again and
+// AUTH PLAIN or LOGIN, whichever the server offers. A server that offers no
+// STARTTLS is refused before anything else is said. Each failure raises
+// SmtpException; the waits keep the windows alive and end at their bounds.
+class SmtpSession {
+public:
+    explicit SmtpSession(SmtpTimeouts timeouts = {});
+    ~SmtpSession();
+    SmtpSession(const SmtpSession&) = delete;
+    SmtpSession& operator=(const SmtpSession&) = delete;
+
+    // True from a successful Connect until Disconnect or a broken connection.
+    bool Connected() const;
+    // Connects, securing and logging in; an open session is closed first.
+    void Connect(const SmtpAccount& account);
+    // Sends one message, its envelope taken from its sender and recipients.
+    // A file that cannot be opened raises PlatformException before anything is said.
+    void Send(const MimeMessage& message);
+    // Sends content given piece by piece, dot-stuffed on the way. A refusal
+    // leaves the session usable for the next message; a failure while the
+    // content is on its way drops the connection, so no partial message is
+    // ever taken for a whole one.
+    void Send(const QString& sender, const QStringList& recipients, const SmtpContentReader& content);
+    // Says QUIT and closes; never raises.
+    void Disconnect() noexcept;
+
+private:
+    SmtpReply Command(const QByteArray& line, std::initializer_list<int> accepted);
+    SmtpReply Expect(QDeadlineTimer deadline, std::initializer_list<int> accepted);
+    QList<QStringList> Hello();
+    void Authenticate(const QList<QStringList>& extensions, const QString& userName, const QString& password);
+    void SendContent(const SmtpContentReader& content);
+    void Reset();
+    QDeadlineTimer ReplyDeadline() const;
+
+    SmtpTimeouts m_timeouts;
+    SmtpConnection m_connection;
+    bool m_ready = false;
+};

@@ -1,0 +1,121 @@
+// The program itself, started as a process without a display.
+#include "platform/SingleInstance.h"
+
+#include "app/SuporteTestes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+
+namespace {
+
+const QString MensagemEmExecucao =
+    QString::fromUtf8("\"Prezado Cliente:\"\nO Programa já está em execução nesta estação de trabalho.\n");
+const QString MensagemParametroInvalido =
+    QString::fromUtf8("\"Prezado Cliente:\"\nErro na inicialização do sistema, parâmetro inválido.\n");
+
+class TPrograma {
+public:
+    explicit TPrograma(const QString& pastaComum)
+    {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        ambiente.insert("PROGRAMDATA", pastaComum);
+        processo_.setProcessEnvironment(ambiente);
+    }
+    TPrograma(const TPrograma&) = delete;
+    TPrograma& operator=(const TPrograma&) = delete;
+    ~TPrograma()
+    {
+        if (processo_.state() != QProcess::NotRunning) {
+            processo_.kill();
+            processo_.waitForFinished(10000);
+        }
+    }
+
+    void Inicia(const QStringList& argumentos) { processo_.start(TM_PROGRAM_FILE, argumentos); }
+
+    // Runs to the end; false when it does not end by itself.
+    bool Termina()
+    {
+        return processo_.waitForFinished(30000);
+    }
+
+    void Encerra()
+    {
+        processo_.terminate();
+        processo_.waitForFinished(10000);
+    }
+
+    bool Rodando() const { return processo_.state() == QProcess::Running; }
+    int CodigoSaida() const { return processo_.exitStatus() == QProcess::NormalExit ? processo_.exitCode() : -1; }
+
+    // What the program wrote to standard error, without the platform's own warnings.
+    QString Erros()
+    {
+        erros_ += QString::fromUtf8(processo_.readAllStandardError());
+        QStringList linhas = erros_.split(u'\n');
+        linhas.removeIf([](const QString& l) { return l.startsWith("QStandardPaths:") || l.startsWith("qt."); });
+        return linhas.join(u'\n');
+    }
+
+private:
+    QProcess processo_;
+    QString erros_;
+};
+
+// Whether some process holds the single-instance marker.
+bool MarcadorOcupado()
+{
+    SingleInstanceMarker sonda;
+    return !sonda.Claim("RIRIDEZIRODARMUTEX");
+}
+
+}  // namespace
+
+// One test: every case starts the program, and only one may hold the marker at a time.
+TEST(Inicializacao, RefusedStartsEndWithTheirMessageAndARightStartKeepsRunning)
+{
+    if (MarcadorOcupado())
+        GTEST_SKIP() << "another instance of the agent runs on this machine";
+    TPastaComumTemporaria pasta;
+
+    for (const QStringList& argumentos : {QStringList{}, QStringList{"riridezirodar"}, QStringList{"RIRIDEZIRODARX"},
+                                          QStringList{" RIRIDEZIRODAR"}}) {
+        TPrograma programa(pasta.Raiz());
+        programa.Inicia(argumentos);
+        ASSERT_TRUE(programa.Termina()) << argumentos.join(' ').toStdString();
+        EXPECT_EQ(programa.CodigoSaida(), 1);
+        EXPECT_EQ(programa.Erros(), MensagemParametroInvalido) << argumentos.join(' ').toStdString();
+    }
+    EXPECT_TRUE(QDir(pasta.Raiz()).isEmpty()) << "a refused start creates nothing";
+
+    TPrograma primeiro(pasta.Raiz());
+    primeiro.Inicia({"RIRIDEZIRODAR"});
+    ASSERT_TRUE(EsperaAte([] { return MarcadorOcupado(); }, 30000));
+    EXPECT_TRUE(primeiro.Rodando());
+
+    for (const QStringList& argumentos : {QStringList{"RIRIDEZIRODAR"}, QStringList{}}) {
+        TPrograma segundo(pasta.Raiz());
+        segundo.Inicia(argumentos);
+        ASSERT_TRUE(segundo.Termina());
+        EXPECT_EQ(segundo.CodigoSaida(), 1);
+        EXPECT_EQ(segundo.Erros(), MensagemEmExecucao) << "the launch word is not examined";
+    }
+    EXPECT_TRUE(primeiro.Rodando());
+    EXPECT_EQ(primeiro.Erros(), "");
+    EXPECT_TRUE(QDir(pasta.Raiz() + "/Tamarel Zizadidezuv/TMConverter").exists());
+    EXPECT_TRUE(QDir(pasta.Raiz() + "/Tamarel Zizadidezuv/TMConverter").entryList({"*.log"}).isEmpty());
+    primeiro.Encerra();
+
+    // A stored value that does not unscramble: the error goes to standard error and the
+    // agent keeps running instead of waiting for a click that cannot come.
+    GravaArquivo(pasta.Raiz() + "/Tamarel Zizadidezuv/TMConverter/RIRidezirodAr.ini", "[CONFIGURACAO]\n01=ZZ\n");
+    TPrograma headless(pasta.Raiz());
+    headless.Inicia({"RIRIDEZIRODAR"});
+    EXPECT_TRUE(EsperaAte([&] { return headless.Erros().contains("'$ZZ' não é um valor inteiro válido"); }, 30000));
+    EXPECT_TRUE(EsperaAte([] { return MarcadorOcupado(); }, 30000));
+    EXPECT_TRUE(headless.Rodando());
+    headless.Encerra();
+}

@@ -1,0 +1,60 @@
+#include "app/uFuncoesLog.h"
+
+#include "app/SuporteTestes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace {
+
+QDateTime Momento(int dia, int mes, int ano, int hora, int minuto, int segundo = 0)
+{
+    return QDateTime(QDate(ano, mes, dia), QTime(hora, minuto, segundo));
+}
+
+}  // namespace
+
+TEST(AcrescentaLinhaLog, LinesGoToTheMonthsFileWithOrWithoutTheDateAndTime)
+{
+    TPastaComumTemporaria pasta;
+    AcrescentaLinhaLog("x", true, Momento(15, 4, 2024, 10, 5, 59));
+    AcrescentaLinhaLog("", false, Momento(15, 4, 2024, 10, 6));
+    AcrescentaLinhaLog(QString::fromUtf8("*** TÉRMINO DA VERIFICAÇÃO ***"), true, Momento(9, 4, 2024, 0, 0));
+    EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-04-2024.log"),
+              QString::fromUtf8("15/04/2024 10:05: x\r\n\r\n09/04/2024 00:00: *** TÉRMINO DA VERIFICAÇÃO ***\r\n").toUtf8());
+}
+
+TEST(AcrescentaLinhaLog, ALineAtTheTurnOfTheMonthGoesToTheFileOfItsOwnDate)
+{
+    TPastaComumTemporaria pasta;
+    AcrescentaLinhaLog("abril", true, Momento(30, 4, 2024, 23, 59, 59));
+    AcrescentaLinhaLog("maio", true, Momento(1, 5, 2024, 0, 0, 0));
+    AcrescentaLinhaLog("dezembro", true, Momento(31, 12, 2024, 23, 59, 59));
+    AcrescentaLinhaLog("janeiro", true, Momento(1, 1, 2025, 0, 0));
+    EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-04-2024.log"), "30/04/2024 23:59: abril\r\n");
+    EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-05-2024.log"), "01/05/2024 00:00: maio\r\n");
+    EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-12-2024.log"), "31/12/2024 23:59: dezembro\r\n");
+    EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-01-2025.log"), "01/01/2025 00:00: janeiro\r\n");
+}
+
+TEST(AcrescentaLinhaLog, ALogThatCannotBeWrittenLosesTheLineSilently)
+{
+    TPastaComumTemporaria pasta;
+    // The month's file is a folder: it cannot be opened for writing.
+    ASSERT_TRUE(QDir().mkpath(pasta.PastaPrograma() + "/Cl-06-2024.log"));
+    EXPECT_NO_THROW(AcrescentaLinhaLog("perdida", true, Momento(1, 6, 2024, 8, 0)));
+    AcrescentaLinhaLog("julho", false, Momento(1, 7, 2024, 8, 0));
+    EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-07-2024.log"), "julho\r\n") << "the next line is written";
+
+    // The program folder cannot be created at all.
+    GravaArquivo(pasta.Raiz() + "/arquivo", "");
+    ScopedEnvironment programData("PROGRAMDATA", (pasta.Raiz() + "/arquivo").toUtf8());
+    EXPECT_NO_THROW(AcrescentaLinhaLog("perdida", true));
+}
+
+TEST(AcrescentaLinhaLog, NamesTheFileAfterTheMonthAndYear)
+{
+    EXPECT_EQ(NomeArquivoLog(Momento(1, 4, 2024, 0, 0)), "Cl-04-2024.log");
+    EXPECT_EQ(NomeArquivoLog(Momento(31, 12, 999, 0, 0)), "Cl-12-0999.log");
+}

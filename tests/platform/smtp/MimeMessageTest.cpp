@@ -1,0 +1,99 @@
+#include "platform/MimeMessage.h"
+
+#include "platform/PlatformException.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString OpenError(const MimeMessage& message)
+{
+    try {
+        message.Open();
+    } catch (const PlatformException& e) {
+        return e.Message();
+    }
+    return "opened";
+}
+
+QByteArray Content(const MimeMessage& message)
+{
+    MimeContent content = message.Open();
+    QByteArray all;
+    for (QByteArray piece; content.Next(piece);)
+        all += piece;
+    return all;
+}
+
+} // namespace
+
+TEST(MimeMessage, RecipientsFromAnAddressText)
+{
+    MimeMessage message;
+    message.SetRecipients(" a@example.test, b@example.test;;c@example.test ");
+    EXPECT_EQ(message.Recipients(), (QStringList{"a@example.test", "b@example.test", "c@example.test"}));
+    message.SetRecipients("d@example.test");
+    EXPECT_EQ(message.Recipients(), QStringList{"d@example.test"});
+}
+
+TEST(MimeMessage, ClearRemovesHeaderValuesAndAttachments)
+{
+    MimeMessage message;
+    message.SetSubject("s");
+    message.SetSender("a@example.test");
+    message.SetRecipients("b@example.test");
+    message.AddAttachment("/x.xml");
+    message.Clear();
+    EXPECT_EQ(message.Subject(), "");
+    EXPECT_EQ(message.Sender(), "");
+    EXPECT_TRUE(message.Recipients().isEmpty());
+    EXPECT_TRUE(message.Attachments().isEmpty());
+}
+
+TEST(MimeMessage, RefusesToLayOutWhatCannotBeSent)
+{
+    MimeMessage message;
+    EXPECT_EQ(OpenError(message), "The message has no sender");
+    message.SetSender("a@example.test");
+    EXPECT_EQ(OpenError(message), "The message has no recipient");
+    message.SetRecipients("b@example.test\r\nBcc: c@example.test");
+    EXPECT_EQ(OpenError(message), "Not a plain mail address: \"b@example.test??Bcc: c@example.test\"");
+    message.SetRecipients("b@example.test");
+    message.SetSender("Name <a@example.test>");
+    EXPECT_EQ(OpenError(message), "Not a plain mail address: \"Name <a@example.test>\"");
+    message.SetSender("a@example.test");
+    message.AddAttachment("/nonexistent/folder/line\nbreak.xml");
+    EXPECT_TRUE(OpenError(message).startsWith("Could not open /nonexistent/folder/line?break.xml: "))
+        << OpenError(message).toStdString();
+}
+
+TEST(MimeMessage, LaysOutAMultipartMessageWithoutBody)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath("a.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<a/>");
+    file.close();
+
+    MimeMessage message;
+    message.SetSubject("12345678000195");
+    message.SetSender("1234@example.test");
+    message.SetRecipients("1234@example.test");
+    message.AddAttachment(file.fileName());
+    const QByteArray all = Content(message);
+    const qsizetype bodyStart = all.indexOf("\r\n\r\n") + 4;
+    const QByteArray head = all.left(bodyStart);
+    EXPECT_TRUE(head.startsWith("From: 1234@example.test\r\nTo: 1234@example.test\r\nSubject: 12345678000195\r\n"))
+        << head.constData();
+    EXPECT_TRUE(head.contains("\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed;\r\n boundary=\"=_"))
+        << head.constData();
+    // The body opens with the first part: no text of its own.
+    EXPECT_TRUE(all.mid(bodyStart).startsWith("--=_")) << all.constData();
+    EXPECT_TRUE(all.contains("\r\nContent-Transfer-Encoding: base64\r\n"
+                             "Content-Disposition: attachment;\r\n filename=\"a.xml\"\r\n\r\nPGEvPg==\r\n--=_"))
+        << all.constData();
+    EXPECT_TRUE(all.endsWith("--\r\n"));
+}

@@ -1,0 +1,380 @@
+#include "platform/MimeMessage.h"
+#include "platform/SmtpSession.h"
+
+#include "support/SmtpTestServer.h"
+#include "support/TestApplication.h"
+#include "support/UnansweredPort.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kAccount = "12345678@example.test";
+
+class SmtpSessionTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureTestApplication();
+        ASSERT_TRUE(m_files.isValid());
+    }
+
+    static SmtpAccount Account(const SmtpTestServer& server)
+    {
+        return {server.Host(), server.Port(), server.CaFile(), "tester", "s3cret-for-tests"};
+    }
+
+    QString MakeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_files.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static MimeMessage Message(const QString& subject = "12345678000195")
+    {
+        MimeMessage message;
+        message.SetSubject(subject);
+        message.SetSender(kAccount);
+        message.SetRecipients(kAccount);
+        return message;
+    }
+
+    // Connects, expecting a refusal whose message holds the given text.
+    static void ExpectConnectFails(SmtpSession& session, const SmtpAccount& account, const QString& text)
+    {
+        try {
+            session.Connect(account);
+            ADD_FAILURE() << "connected";
+        } catch (const SmtpException& e) {
+            EXPECT_TRUE(e.Message().contains(text, Qt::CaseInsensitive)) << e.what();
+        }
+        EXPECT_FALSE(session.Connected());
+    }
+
+    QTemporaryDir m_files;
+};
+
+QByteArray Bytes(int size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 131 + seed) ^ (i >> 7));
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(SmtpSessionTest, AttachmentsArriveByteForByteUnderTheirNames)
+{
+    SmtpTestServer server;
+    const std::vector<std::pair<QString, QByteArray>> files = {
+        {"NFe35200114200166000187550010000000071123456789.xml",
+         "<?xml version=\"1.0\"?>\r\n<NFe>\r\n.\r\n..dots\n</NFe>"},
+        {"every byte.bin", Bytes(256, 0)},
+        {"empty.xml", ""},
+        {"large.bin", Bytes(700'000, 3)},  // several pieces, more than the write backlog
+        {"Nota de \u00E1gua e a\u00E7\u00E3o \U0001F600.xml", "acentos"},
+        {"line\nbreak\r.xml", "control characters"},
+        {"\"quoted\" and \\ back.xml", "quotes"},
+        {QString(180, u'n') + ".xml", "long name"},
+    };
+    MimeMessage message = Message();
+    for (const auto& [name, bytes] : files)
+        message.AddAttachment(MakeFile(name, bytes));
+
+    SmtpSession session;
+    session.Connect(Account(server));
+    ASSERT_TRUE(session.Connected());
+    session.Send(message);
+    session.Disconnect();
+    EXPECT_FALSE(session.Connected());
+
+    const auto received = server.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    const ReceivedMessage& m = received[0];
+    EXPECT_EQ(m.MailFrom, kAccount);
+    EXPECT_EQ(m.RcptTos, QStringList{kAccount});
+    EXPECT_EQ(m.Login, "tester");
+    EXPECT_EQ(m.Tls, "TLSv1.2");
+    EXPECT_EQ(m.From, kAccount);
+    EXPECT_EQ(m.To, kAccount);
+    EXPECT_EQ(m.Subject, "12345678000195");
+    EXPECT_EQ(m.ContentType, "multipart/mixed");
+    EXPECT_EQ(m.Defects, QStringList{});
+    ASSERT_EQ(m.Attachments.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(m.Attachments[i].FileName, files[i].first);
+        EXPECT_EQ(m.Attachments[i].Disposition, "attachment");
+        EXPECT_TRUE(m.Attachments[i].Data == files[i].second) << files[i].first.toStdString();
+    }
+    // Only line ends use CR and LF; header lines hold printable ASCII alone.
+    const QByteArray head = m.Raw.left(m.Raw.indexOf("\r\n\r\n"));
+    for (const QByteArray& line : head.split('\n'))
+        for (const char c : line.endsWith('\r') ? line.chopped(1) : line)
+            EXPECT_TRUE(c == '\t' || (c >= 0x20 && c < 0x7F)) << line.constData();
+}
+
+TEST_F(SmtpSessionTest, SubjectOfAnyCharactersArrivesIntact)
+{
+    SmtpTestServer server;
+    const QString subject = "Envio de \u00E1gua\r\nBcc: someone@example.test";
+    MimeMessage message = Message(subject);
+    message.AddAttachment(MakeFile("a.xml", "a"));
+    SmtpSession session;
+    session.Connect(Account(server));
+    session.Send(message);
+    const auto received = server.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Subject, subject);
+    EXPECT_FALSE(received[0].Raw.contains("\r\nBcc:"));
+}
+
+TEST_F(SmtpSessionTest, ContentIsDotStuffedOnTheWay)
+{
+    SmtpTestServer server;
+    SmtpSession session;
+    session.Connect(Account(server));
+    // Pieces cut where a dot opens a line; a lone dot line mid-content would end a message sent unstuffed.
+    const QList<QByteArray> pieces = {"Subject: dots\r\n\r\n.first\r\n", ".", "\r\n", "..second\r", "\n.", "third"};
+    qsizetype next = 0;
+    session.Send(kAccount, {kAccount}, [&](QByteArray& piece) {
+        if (next == pieces.size())
+            return false;
+        piece = pieces[next++];
+        return true;
+    });
+    const auto received = server.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Raw, "Subject: dots\r\n\r\n.first\r\n.\r\n..second\r\n.third\r\n");
+    EXPECT_TRUE(session.Connected());
+}
+
+TEST_F(SmtpSessionTest, LogsInWithTheMechanismOffered)
+{
+    for (const char* excluded : {"PLAIN", "LOGIN"}) {
+        SmtpTestServerOptions options;
+        options.ExcludedAuth = {excluded};
+        SmtpTestServer server(options);
+        SmtpSession session;
+        session.Connect(Account(server));
+        MimeMessage message = Message();
+        message.AddAttachment(MakeFile("a.xml", "a"));
+        session.Send(message);
+        const auto received = server.Messages();
+        ASSERT_EQ(received.size(), 1u) << "without " << excluded;
+        EXPECT_EQ(received[0].Login, "tester") << "without " << excluded;
+    }
+}
+
+TEST_F(SmtpSessionTest, RefusesAServerWithoutPlainOrLogin)
+{
+    SmtpTestServerOptions options;
+    options.ExcludedAuth = {"PLAIN", "LOGIN"};
+    SmtpTestServer server(options);
+    SmtpSession session;
+    ExpectConnectFails(session, Account(server), "neither AUTH PLAIN nor AUTH LOGIN");
+}
+
+TEST_F(SmtpSessionTest, WrongPasswordCarriesTheServersReply)
+{
+    SmtpTestServer server;
+    SmtpAccount account = Account(server);
+    account.Password = "wrong";
+    SmtpSession session;
+    try {
+        session.Connect(account);
+        FAIL() << "logged in with a wrong password";
+    } catch (const SmtpException& e) {
+        EXPECT_EQ(e.ReplyCode(), 535);
+        EXPECT_EQ(e.Message(), "535 5.7.8 Authentication credentials invalid");
+    }
+    EXPECT_FALSE(session.Connected());
+}
+
+TEST_F(SmtpSessionTest, RefusesAServerWithoutStartTls)
+{
+    SmtpTestServerOptions options;
+    options.StartTls = false;
+    SmtpTestServer server(options);
+    SmtpSession session;
+    ExpectConnectFails(session, Account(server), "does not offer STARTTLS");
+}
+
+TEST_F(SmtpSessionTest, RefusesACertificateItCannotTrust)
+{
+    using Certificate = SmtpTestServerOptions::Certificate;
+    const std::pair<Certificate, const char*> cases[] = {
+        {Certificate::Untrusted, "issuer certificate"},
+        {Certificate::WrongName, "host name did not match"},
+    };
+    for (const auto& [certificate, text] : cases) {
+        SmtpTestServerOptions options;
+        options.ServerCertificate = certificate;
+        SmtpTestServer server(options);
+        SmtpSession session;
+        ExpectConnectFails(session, Account(server), text);
+        EXPECT_TRUE(server.Messages().empty());
+    }
+}
+
+TEST_F(SmtpSessionTest, TheSystemStoreAloneDoesNotTrustTheTestCa)
+{
+    SmtpTestServer server;
+    SmtpAccount account = Account(server);
+    account.CaFile.clear();
+    SmtpSession session;
+    ExpectConnectFails(session, account, "TLS handshake failed");
+}
+
+TEST_F(SmtpSessionTest, AnUnreadableCaFileIsNamed)
+{
+    SmtpTestServer server;
+    SmtpAccount account = Account(server);
+    account.CaFile = MakeFile("not-a-ca.pem", "nothing here");
+    SmtpSession session;
+    ExpectConnectFails(session, account, "not-a-ca.pem");
+}
+
+TEST_F(SmtpSessionTest, ClosedPortOrNoHostFailsToConnect)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer listener;
+        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+        closedPort = listener.serverPort();
+    }
+    SmtpSession session;
+    ExpectConnectFails(session, {"127.0.0.1", closedPort, {}, "tester", "x"}, "Connection refused");
+    ExpectConnectFails(session, {"", 587, {}, "tester", "x"}, "No mail host");
+}
+
+TEST_F(SmtpSessionTest, AnUnansweredConnectionTimesOutAtTheConnectBound)
+{
+    const UnansweredPort port;
+    SmtpSession session(SmtpTimeouts{300ms, 5s, 5s});
+    ExpectConnectFails(session, {"127.0.0.1", port.Port(), {}, "tester", "x"},
+                       QString("Timed out waiting for the connection to 127.0.0.1:%1").arg(port.Port()));
+}
+
+TEST_F(SmtpSessionTest, ASilentServerTimesOut)
+{
+    SmtpTestServerOptions options;
+    options.Silent = true;
+    SmtpTestServer server(options);
+    SmtpSession session(SmtpTimeouts{1s, 300ms, 1s});
+    ExpectConnectFails(session, Account(server), "Timed out waiting for the reply of the mail server");
+}
+
+TEST_F(SmtpSessionTest, AMessageNeverAnsweredTimesOutAtTheDataBound)
+{
+    SmtpTestServerOptions options;
+    options.StallMessage = 1;
+    SmtpTestServer server(options);
+    SmtpSession session(SmtpTimeouts{5s, 5s, 300ms});
+    session.Connect(Account(server));
+    MimeMessage message = Message();
+    message.AddAttachment(MakeFile("a.xml", "a"));
+    try {
+        session.Send(message);
+        ADD_FAILURE() << "sent without an answer";
+    } catch (const SmtpException& e) {
+        EXPECT_EQ(e.Message(), "Timed out waiting for the reply of the mail server");
+    }
+    EXPECT_FALSE(session.Connected());
+    EXPECT_TRUE(server.Messages().empty());
+}
+
+TEST_F(SmtpSessionTest, ARefusedMessageLeavesTheSessionForTheNext)
+{
+    SmtpTestServerOptions options;
+    options.RefuseMessage = 2;
+    SmtpTestServer server(options);
+    SmtpSession session;
+    session.Connect(Account(server));
+    for (int i = 1; i <= 3; ++i) {
+        MimeMessage message = Message();
+        message.AddAttachment(MakeFile(QString("%1.xml").arg(i), QByteArray::number(i)));
+        if (i != 2) {
+            session.Send(message);
+            continue;
+        }
+        try {
+            session.Send(message);
+            ADD_FAILURE() << "the refused message was taken";
+        } catch (const SmtpException& e) {
+            EXPECT_EQ(e.ReplyCode(), 554);
+            EXPECT_EQ(e.Message(), "554-5.7.1 Message 2 refused\r\n554 5.7.1 by the test server");
+        }
+        EXPECT_TRUE(session.Connected());
+    }
+    const auto received = server.Messages();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].Attachments.at(0).FileName, "1.xml");
+    EXPECT_EQ(received[1].Attachments.at(0).FileName, "3.xml");
+}
+
+TEST_F(SmtpSessionTest, AConnectionDroppedInDataLosesTheSession)
+{
+    SmtpTestServerOptions options;
+    options.DropMessage = 1;
+    SmtpTestServer server(options);
+    SmtpSession session;
+    session.Connect(Account(server));
+    MimeMessage message = Message();
+    message.AddAttachment(MakeFile("a.xml", "a"));
+    EXPECT_THROW(session.Send(message), SmtpException);
+    EXPECT_FALSE(session.Connected());
+    try {
+        session.Send(message);
+        ADD_FAILURE() << "sent without a connection";
+    } catch (const SmtpException& e) {
+        EXPECT_EQ(e.Message(), "Not connected to the mail server");
+    }
+    EXPECT_TRUE(server.Messages().empty());
+}
+
+TEST_F(SmtpSessionTest, AMissingAttachmentFailsBeforeAnythingIsSent)
+{
+    SmtpTestServer server;
+    SmtpSession session;
+    session.Connect(Account(server));
+    MimeMessage message = Message();
+    message.AddAttachment(MakeFile("here.xml", "here"));
+    message.AddAttachment(m_files.filePath("gone.xml"));
+    try {
+        session.Send(message);
+        ADD_FAILURE() << "sent with a missing attachment";
+    } catch (const PlatformException& e) {
+        EXPECT_TRUE(e.Message().contains("gone.xml")) << e.what();
+    }
+    EXPECT_TRUE(session.Connected());
+    message = Message();
+    message.AddAttachment(MakeFile("next.xml", "next"));
+    session.Send(message);
+    const auto received = server.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Attachments.at(0).FileName, "next.xml");
+}
+
+TEST_F(SmtpSessionTest, ConnectingAgainClosesTheOpenSession)
+{
+    SmtpTestServer server;
+    SmtpSession session;
+    session.Connect(Account(server));
+    session.Connect(Account(server));
+    EXPECT_TRUE(session.Connected());
+    MimeMessage message = Message();
+    message.AddAttachment(MakeFile("a.xml", "a"));
+    session.Send(message);
+    EXPECT_EQ(server.Messages().size(), 1u);
+}

@@ -1,0 +1,175 @@
+"""SMTP server for the mail tests: STARTTLS, AUTH LOGIN/PLAIN, a throw-away CA.
+
+Run with Debian's /usr/bin/python3 (it sees python3-aiosmtpd):
+
+    smtp_server.py WORKDIR [options]
+
+Makes WORKDIR/ca.crt (the CA a client must trust), listens on a free port of
+127.0.0.1 only, prints "READY <port>" and serves until standard input closes or
+SIGTERM. Each accepted message lands in WORKDIR/messages/ as NNNN.eml (the bytes
+received) and NNNN.json: the envelope, the login, the TLS version, the decoded
+headers, the MIME defects Python's parser found, and the attachments, whose
+decoded bytes are written beside as NNNN-KK.bin.
+"""
+
+import argparse
+import asyncio
+import email
+import email.policy
+import json
+import logging
+import os
+import signal
+import socket
+import ssl
+import subprocess
+import sys
+import threading
+
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+
+def openssl(*args):
+    subprocess.run(["openssl", *args], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+def make_ca(folder, name):
+    key, crt = f"{folder}/{name}.key", f"{folder}/{name}.crt"
+    openssl("req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+            "-nodes", "-days", "2", "-subj", f"/CN={name}", "-keyout", key, "-out", crt)
+    return key, crt
+
+
+def make_server_certificate(folder, ca, alt_names):
+    key, csr, crt, ext = (f"{folder}/server.{e}" for e in ("key", "csr", "crt", "ext"))
+    openssl("req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+            "-nodes", "-subj", "/CN=test-server", "-keyout", key, "-out", csr)
+    with open(ext, "w") as f:
+        f.write(f"subjectAltName={alt_names}\nextendedKeyUsage=serverAuth\n")
+    openssl("x509", "-req", "-in", csr, "-CA", ca[1], "-CAkey", ca[0], "-CAcreateserial",
+            "-days", "2", "-extfile", ext, "-out", crt)
+    return key, crt
+
+
+def tls_context(folder, certificate):
+    trusted = make_ca(folder, "ca")
+    signer = make_ca(folder, "other-ca") if certificate == "untrusted" else trusted
+    names = "DNS:mail.invalid" if certificate == "wrong-name" else "DNS:localhost,IP:127.0.0.1"
+    key, crt = make_server_certificate(folder, signer, names)
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(crt, key)
+    context.minimum_version = ssl.TLSVersion.TLSv1_2
+    return context
+
+
+class Handler:
+    """Keeps accepted messages; refuses, drops or never answers the message of a given number."""
+
+    def __init__(self, folder, refuse, drop, stall):
+        self.folder = f"{folder}/messages"
+        os.makedirs(self.folder, exist_ok=True)
+        self.refuse, self.drop, self.stall = refuse, drop, stall
+        self.count = 0
+        self.kept = 0
+
+    async def handle_DATA(self, server, session, envelope):
+        self.count += 1
+        if self.count == self.drop:
+            server.transport.abort()
+            return "421 4.3.0 dropped by the test server"
+        if self.count == self.stall:
+            await asyncio.Event().wait()
+        if self.count == self.refuse:
+            return (f"554-5.7.1 Message {self.count} refused\r\n"
+                    "554 5.7.1 by the test server")
+        self.kept += 1
+        stem = f"{self.folder}/{self.kept:04d}"
+        login = session.auth_data.decode() if isinstance(session.auth_data, bytes) else None
+        tls = server.transport.get_extra_info("ssl_object")
+        summary = {"mail_from": envelope.mail_from, "rcpt_tos": envelope.rcpt_tos, "login": login,
+                   "tls": tls.version() if tls else None}
+        summary.update(self.decode(stem, envelope.original_content))
+        self.write(stem + ".eml", envelope.original_content)
+        self.write(stem + ".json", json.dumps(summary).encode())
+        return "250 2.0.0 OK"
+
+    def decode(self, stem, raw):
+        message = email.message_from_bytes(raw, policy=email.policy.default)
+        defects = [type(d).__name__ for d in message.defects]
+        attachments = []
+        for number, part in enumerate(message.iter_parts(), start=1):
+            defects += [type(d).__name__ for d in part.defects]
+            name = f"{stem}-{number:02d}.bin"
+            self.write(name, part.get_payload(decode=True) or b"")
+            attachments.append({"filename": part.get_filename(),
+                                "content_type": part.get_content_type(),
+                                "disposition": part.get_content_disposition(),
+                                "file": os.path.basename(name)})
+        return {"from": str(message["from"]), "to": str(message["to"]),
+                "subject": str(message["subject"]), "content_type": message.get_content_type(),
+                "defects": defects, "attachments": attachments}
+
+    @staticmethod
+    def write(path, data):
+        with open(path + ".part", "wb") as f:
+            f.write(data)
+        os.rename(path + ".part", path)
+
+
+def authenticator(user, password):
+    def check(server, session, envelope, mechanism, auth_data):
+        ok = (isinstance(auth_data, LoginPassword) and auth_data.login == user
+              and auth_data.password == password)
+        return AuthResult(success=ok, handled=False, auth_data=auth_data.login if ok else None)
+    return check
+
+
+class Silent(asyncio.Protocol):
+    """Accepts the connection and never says a word."""
+
+
+def parse_arguments():
+    p = argparse.ArgumentParser()
+    p.add_argument("workdir")
+    p.add_argument("--no-starttls", action="store_true")
+    p.add_argument("--certificate", choices=("trusted", "untrusted", "wrong-name"),
+                   default="trusted")
+    p.add_argument("--refuse", type=int, default=0, help="number of the message to refuse")
+    p.add_argument("--drop", type=int, default=0, help="number of the message to drop")
+    p.add_argument("--stall", type=int, default=0, help="number of the message never answered")
+    p.add_argument("--silent", action="store_true")
+    p.add_argument("--exclude-auth", action="append", default=[])
+    p.add_argument("--user", default="tester")
+    p.add_argument("--password", default="s3cret-for-tests")
+    return p.parse_args()
+
+
+async def serve(args):
+    context = tls_context(args.workdir, args.certificate)
+    handler = Handler(args.workdir, args.refuse, args.drop, args.stall)
+    check = authenticator(args.user.encode(), args.password.encode())
+
+    def smtp():
+        return SMTP(handler, hostname="localhost", data_size_limit=None,
+                    tls_context=None if args.no_starttls else context,
+                    require_starttls=not args.no_starttls,
+                    authenticator=check, auth_required=True, auth_require_tls=True,
+                    auth_exclude_mechanism=args.exclude_auth)
+
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    loop = asyncio.get_running_loop()
+    server = await loop.create_server(Silent if args.silent else smtp, sock=listener)
+    stop = asyncio.Event()
+    loop.add_signal_handler(signal.SIGTERM, stop.set)
+    threading.Thread(target=lambda: (sys.stdin.read(), loop.call_soon_threadsafe(stop.set)),
+                     daemon=True).start()
+    print("READY", listener.getsockname()[1], flush=True)
+    await stop.wait()
+    server.close()
+
+
+if __name__ == "__main__":
+    logging.getLogger("mail.log").setLevel(logging.ERROR)  # no deprecation chatter
+    asyncio.run(serve(parse_arguments()))

@@ -1,0 +1,112 @@
+#include "support/SmtpTestServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kStartBoundMs = 30'000;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+QStringList Strings(const QJsonValue& value)
+{
+    QStringList list;
+    for (const QJsonValue& v : value.toArray())
+        list << v.toString();
+    return list;
+}
+
+QStringList Arguments(const QString& folder, const SmtpTestServerOptions& options)
+{
+    using Certificate = SmtpTestServerOptions::Certificate;
+    QStringList args{TM_SMTP_SERVER_SCRIPT, folder, "--user", options.User, "--password", options.Password,
+                     "--refuse", QString::number(options.RefuseMessage),
+                     "--drop", QString::number(options.DropMessage),
+                     "--stall", QString::number(options.StallMessage), "--certificate",
+                     options.ServerCertificate == Certificate::Trusted     ? "trusted"
+                     : options.ServerCertificate == Certificate::Untrusted ? "untrusted"
+                                                                            : "wrong-name"};
+    if (!options.StartTls)
+        args << "--no-starttls";
+    if (options.Silent)
+        args << "--silent";
+    for (const QString& mechanism : options.ExcludedAuth)
+        args << "--exclude-auth" << mechanism;
+    return args;
+}
+
+} // namespace
+
+SmtpTestServer::SmtpTestServer(const SmtpTestServerOptions& options)
+{
+    if (!m_folder.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    m_process.setStandardErrorFile(m_folder.filePath("server.log"));
+    m_process.start("/usr/bin/python3", Arguments(m_folder.path(), options));
+    const QDeadlineTimer deadline(kStartBoundMs);
+    while (!m_process.canReadLine() && m_process.state() != QProcess::NotRunning && !deadline.hasExpired())
+        m_process.waitForReadyRead(int(deadline.remainingTime()));
+    const QList<QByteArray> ready = m_process.readLine().trimmed().split(' ');
+    if (ready.size() != 2 || ready[0] != "READY") {
+        m_process.kill();
+        m_process.waitForFinished();
+        throw std::runtime_error("the test mail server did not start: "
+                                 + QString::fromUtf8(ReadAll(m_folder.filePath("server.log"))).toStdString());
+    }
+    m_port = quint16(ready[1].toUInt());
+}
+
+SmtpTestServer::~SmtpTestServer()
+{
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished(10'000)) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+QString SmtpTestServer::CaFile() const
+{
+    return m_folder.filePath("ca.crt");
+}
+
+std::vector<ReceivedMessage> SmtpTestServer::Messages() const
+{
+    const QDir folder(m_folder.filePath("messages"));
+    std::vector<ReceivedMessage> messages;
+    for (const QString& name : folder.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        const QJsonObject o = QJsonDocument::fromJson(ReadAll(folder.filePath(name))).object();
+        ReceivedMessage m;
+        m.MailFrom = o["mail_from"].toString();
+        m.RcptTos = Strings(o["rcpt_tos"]);
+        m.Login = o["login"].toString();
+        m.Tls = o["tls"].toString();
+        m.From = o["from"].toString();
+        m.To = o["to"].toString();
+        m.Subject = o["subject"].toString();
+        m.ContentType = o["content_type"].toString();
+        m.Defects = Strings(o["defects"]);
+        for (const QJsonValue& a : o["attachments"].toArray()) {
+            const QJsonObject part = a.toObject();
+            m.Attachments.push_back({part["filename"].toString(), part["content_type"].toString(),
+                                     part["disposition"].toString(),
+                                     ReadAll(folder.filePath(part["file"].toString()))});
+        }
+        m.Raw = ReadAll(folder.filePath(QString(name).replace(".json", ".eml")));
+        messages.push_back(std::move(m));
+    }
+    return messages;
+}

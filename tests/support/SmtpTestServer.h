@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+// Switches of the test mail server.
+struct SmtpTestServerOptions {
+    enum class Certificate { Trusted, Untrusted, WrongName };
+
+    bool StartTls = true;                      // false: STARTTLS is not offered
+    Certificate ServerCertificate = Certificate::Trusted;  // as seen by a client trusting CaFile()
+    int RefuseMessage = 0;                     // number (from 1) of the message refused with a 554 reply
+    int DropMessage = 0;                       // number of the message whose connection drops in DATA
+    int StallMessage = 0;                      // number of the message whose content is never answered
+    bool Silent = false;                       // accepts connections and never answers
+    QStringList ExcludedAuth;                  // mechanisms not offered: "PLAIN", "LOGIN"
+    QString User = "tester";
+    QString Password = "s3cret-for-tests";
+};
+
+struct ReceivedAttachment {
+    QString FileName;
+    QString ContentType;
+    QString Disposition;
+    QByteArray Data;
+};
+
+// A message the server accepted, decoded by Python's own MIME parser.
+struct ReceivedMessage {
+    QString MailFrom;
+    QStringList RcptTos;
+    QString Login;
+    QString Tls;  // the TLS version the message came over
+    QString From;
+    QString To;
+    QString Subject;
+    QString ContentType;
+    QStringList Defects;  // MIME defects found by the parser
+    std::vector<ReceivedAttachment> Attachments;
+    QByteArray Raw;  // the message as received, dots unstuffed
+};
+
+// A real SMTP server (aiosmtpd) on a free port of 127.0.0.1 with STARTTLS,
+// AUTH PLAIN/LOGIN and a throw-away CA, running for the life of this object.
+// Raises std::runtime_error when it cannot start.
+class SmtpTestServer {
+public:
+    explicit SmtpTestServer(const SmtpTestServerOptions& options = {});
+    ~SmtpTestServer();
+    SmtpTestServer(const SmtpTestServer&) = delete;
+    SmtpTestServer& operator=(const SmtpTestServer&) = delete;
+
+    static QString Host() { return "127.0.0.1"; }
+    quint16 Port() const { return m_port; }
+    QString CaFile() const;
+
+    // The accepted messages in the order they arrived.
+    std::vector<ReceivedMessage> Messages() const;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    quint16 m_port = 0;
+};
