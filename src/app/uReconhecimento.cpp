@@ -1,0 +1,34 @@
+#include "app/uReconhecimento.h"
+
+#include "app/uArquivosPasta.h"
+#include "platform/WatchedFiles.h"
+
+namespace {
+
+bool Reconhece(const TPassoReconhecimento& passo, const std::filesystem::path& arquivo)
+{
+    try {
+        passo.Limpa();
+        return passo.Carrega(arquivo);
+    } catch (...) {
+        try {
+            passo.Limpa();
+        } catch (...) {
+            // The next file's turn clears it again.
+        }
+        return false;
+    }
+}
+
+}  // namespace
+
+bool TReconhecedor::ArquivoFiscalValido(const QString& Pasta, const QString& NomeArquivo) const
+{
+    const std::filesystem::path arquivo = CaminhoSistema(ArquivoNaPasta(Pasta, NomeArquivo));
+    if (CheckFileReadiness(arquivo) != FileReadiness::Ready)
+        return false;
+    for (const TPassoReconhecimento& passo : passos_)
+        if (Reconhece(passo, arquivo))
+            return true;
+    return false;
+}
