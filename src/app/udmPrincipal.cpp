@@ -2,8 +2,15 @@
 
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
+#include "app/uRecursos.h"
 
-TdmPrincipal::TdmPrincipal(QObject* parent) : QObject(parent) {}
+// The module's creation: the activity list starts empty. (The version table of the
+// About window is built here too, first.)
+TdmPrincipal::TdmPrincipal(QObject* parent) : QObject(parent)
+{
+    for (std::size_t i = 0; i < imageList_.size(); ++i)
+        imageList_[i] = ImagemRecurso(QStringLiteral("tipo-%1.png").arg(i)).toImage();
+}
 
 void TdmPrincipal::CarregaDados()
 {
@@ -13,4 +20,21 @@ void TdmPrincipal::CarregaDados()
     dados_.Valor03.Atribui(desembaralhado(QStringLiteral("03")));
     dados_.Valor04.Atribui(desembaralhado(QStringLiteral("04")));
     dados_.Path.Atribui(LeConfiguracao(QStringLiteral("Path")));
+}
+
+void TdmPrincipal::AdicionaRegistroAtividade(TTipoAtividade Tipo, const QString& Titulo, const QString& Mensagem,
+                                             int Origem)
+{
+    std::size_t imagem = 2;
+    switch (Tipo) {
+    case TTipoAtividade::tpSuccess: imagem = 0; break;
+    case TTipoAtividade::tpWarning: imagem = 1; break;
+    default: break;
+    }
+    registroAtividade_.Insere(imageList_[imagem], Titulo, Mensagem, Origem);
+}
+
+void TdmPrincipal::ExcluiRegistroAtividade(int Origem)
+{
+    registroAtividade_.ExcluiOrigem(Origem);
 }

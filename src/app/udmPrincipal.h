@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/uRegistroAtividade.h"
 #include "app/uTextoAnsi.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
+
+#include <array>
 
 // The configuration values held in memory, as CarregaDados last read them.
 struct TDadosConfiguracao {
@@ -28,6 +32,20 @@ public:
 
     const TDadosConfiguracao& Dados() const { return dados_; }
 
+    // Adds a row before the current one, with the picture of its kind; it becomes current.
+    void AdicionaRegistroAtividade(TTipoAtividade Tipo, const QString& Titulo, const QString& Mensagem, int Origem);
+
+    // Deletes every row of one origin.
+    void ExcluiRegistroAtividade(int Origem);
+
+    TRegistroAtividade& cdsRegistroAtividade() { return registroAtividade_; }
+    const TRegistroAtividade& cdsRegistroAtividade() const { return registroAtividade_; }
+
+    // The 20x20 pictures of the activity kinds: 0 success, 1 warning, 2 error.
+    const std::array<QImage, 3>& ImageList() const { return imageList_; }
+
 private:
     TDadosConfiguracao dados_;
+    std::array<QImage, 3> imageList_;
+    TRegistroAtividade registroAtividade_;
 };

@@ -1,17 +1,18 @@
 // The program itself, started as a process without a display.
-#include "platform/SingleInstance.h"
-
 #include "app/SuporteTestes.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 namespace {
 
 const QString MensagemEmExecucao =
     QString::fromUtf8("\"Prezado Cliente:\"\nO Programa já está em execução nesta estação de trabalho.\n");
+const QString AvisoSemBandeja =
+    QString::fromUtf8("RIRidezirodAr: a área de notificação não está disponível; a verificação da pasta continua.\n");
 const QString MensagemParametroInvalido =
     QString::fromUtf8("\"Prezado Cliente:\"\nErro na inicialização do sistema, parâmetro inválido.\n");
 
@@ -65,11 +66,15 @@ private:
     QString erros_;
 };
 
-// Whether some process holds the single-instance marker.
+// Whether some process holds the single-instance marker, seen from the kernel's list of
+// Unix sockets (trying to claim it would race with the program's own claim).
 bool MarcadorOcupado()
 {
-    SingleInstanceMarker sonda;
-    return !sonda.Claim("RIRIDEZIRODARMUTEX");
+    QFile lista("/proc/net/unix");
+    if (!lista.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray linhas = lista.readAll();
+    return linhas.contains(" @RIRIDEZIRODARMUTEX\n");
 }
 
 }  // namespace
@@ -94,6 +99,8 @@ TEST(Inicializacao, RefusedStartsEndWithTheirMessageAndARightStartKeepsRunning)
     TPrograma primeiro(pasta.Raiz());
     primeiro.Inicia({"RIRIDEZIRODAR"});
     ASSERT_TRUE(EsperaAte([] { return MarcadorOcupado(); }, 30000));
+    // Without a display there is no tray: the agent says so and keeps running.
+    ASSERT_TRUE(EsperaAte([&] { return primeiro.Erros() == AvisoSemBandeja; }, 30000)) << primeiro.Erros().toStdString();
     EXPECT_TRUE(primeiro.Rodando());
 
     for (const QStringList& argumentos : {QStringList{"RIRIDEZIRODAR"}, QStringList{}}) {
@@ -104,7 +111,7 @@ TEST(Inicializacao, RefusedStartsEndWithTheirMessageAndARightStartKeepsRunning)
         EXPECT_EQ(segundo.Erros(), MensagemEmExecucao) << "the launch word is not examined";
     }
     EXPECT_TRUE(primeiro.Rodando());
-    EXPECT_EQ(primeiro.Erros(), "");
+    EXPECT_EQ(primeiro.Erros(), AvisoSemBandeja) << "said once, nothing else";
     EXPECT_TRUE(QDir(pasta.Raiz() + "/Tamarel Zizadidezuv/TMConverter").exists());
     EXPECT_TRUE(QDir(pasta.Raiz() + "/Tamarel Zizadidezuv/TMConverter").entryList({"*.log"}).isEmpty());
     primeiro.Encerra();
