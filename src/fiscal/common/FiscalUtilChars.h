@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Character classes of ASCII letters and digits; characters beyond code 255
+// belong to none of them.
+bool IsLetterChar(char16_t c);
+bool IsDigitChar(char16_t c);
+bool IsHexDigitChar(char16_t c);
+bool IsBase64Char(char16_t c);
+bool IsLetterOrDigitChar(char16_t c);
+
+// Every character a letter or digit; true for empty text.
+bool IsAlphaNumericText(std::u16string_view s);
+// Not empty and every character a digit.
+bool IsDigitText(std::u16string_view s);
+inline bool IsDigitsText(std::u16string_view s) { return IsDigitText(s); }
+// Every character hexadecimal; true for empty text.
+bool IsHexText(std::u16string_view s);
+// Length above 0 and a multiple of 4, at most two "=" at the end, the rest A-Z a-z 0-9 + /.
+bool IsBase64Text(std::u16string_view s);
+// The letters and digits of s, in order.
+std::u16string AlphaNumericOnly(std::u16string_view s);
+
+// A Windows-1252 byte without its accent.
+unsigned char UnaccentChar(unsigned char byte);
+// s narrowed, each byte without its accent, every byte other than 8, 10, 13 and
+// 32 to 126 a blank, widened again.
+std::u16string UnaccentText(std::u16string_view s);

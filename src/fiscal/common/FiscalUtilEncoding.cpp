@@ -1,0 +1,285 @@
+#include "fiscal/common/FiscalUtilEncoding.h"
+
+#include "fiscal/common/CodePage.h"
+#include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilStrings.h"
+
+#include <istream>
+#include <optional>
+
+namespace {
+
+struct Utf8Sequence {
+    std::size_t length;  // bytes taken: the whole sequence, or the invalid part of it
+    char32_t codePoint;
+    bool valid;
+};
+
+// The UTF-8 sequence that starts at bytes[i]. An invalid one takes its lead
+// byte and the continuation bytes that were still acceptable.
+Utf8Sequence SequenceAt(std::string_view bytes, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80)
+        return {1, lead, true};
+    std::size_t continuations = 0;
+    char32_t codePoint = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        continuations = 1;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        continuations = 2;
+        codePoint = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : low;   // overlong
+        high = lead == 0xED ? 0x9F : high; // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        continuations = 3;
+        codePoint = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : low;   // overlong
+        high = lead == 0xF4 ? 0x8F : high; // above U+10FFFF
+    } else {
+        return {1, 0, false};
+    }
+    for (std::size_t k = 1; k <= continuations; ++k) {
+        if (i + k >= bytes.size())
+            return {k, 0, false};
+        const auto next = static_cast<unsigned char>(bytes[i + k]);
+        if (next < low || next > high)
+            return {k, 0, false};
+        codePoint = (codePoint << 6) | (next & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {continuations + 1, codePoint, true};
+}
+
+void AppendCodePoint(std::u16string& text, char32_t codePoint)
+{
+    if (codePoint < 0x10000) {
+        text.push_back(static_cast<char16_t>(codePoint));
+        return;
+    }
+    codePoint -= 0x10000;
+    text.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
+    text.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
+}
+
+// nullopt on the first invalid sequence unless replacing.
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes, bool replacing)
+{
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Utf8Sequence seq = SequenceAt(bytes, i);
+        if (seq.valid)
+            AppendCodePoint(text, seq.codePoint);
+        else if (replacing)
+            text.push_back(u'\uFFFD');
+        else
+            return std::nullopt;
+        i += seq.length;
+    }
+    return text;
+}
+
+void AppendUtf8(std::string& bytes, char32_t codePoint)
+{
+    auto put = [&bytes](unsigned value) { bytes.push_back(static_cast<char>(value)); };
+    if (codePoint < 0x80) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | (codePoint >> 6));
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        put(0xE0 | (codePoint >> 12));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        put(0xF0 | (codePoint >> 18));
+        put(0x80 | ((codePoint >> 12) & 0x3F));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    }
+}
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+int HexValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
+}
+
+// The byte of two hexadecimal characters, -1 when either is not one.
+int HexPair(char16_t high, char16_t low)
+{
+    const int h = HexValue(high);
+    const int l = HexValue(low);
+    return h < 0 || l < 0 ? -1 : h * 16 + l;
+}
+
+bool IsAnsiCodePage(unsigned codePage)
+{
+    return codePage == CP_ACP || codePage == CP_WINDOWS1252;
+}
+
+[[noreturn]] void UnknownCodePage(unsigned codePage)
+{
+    throw EConvertError(u"Unsupported code page " + IntToText(codePage));
+}
+
+} // namespace
+
+std::u16string Utf8BytesToText(std::string_view bytes)
+{
+    std::optional<std::u16string> text = DecodeUtf8(bytes, false);
+    if (!text || text->empty())
+        return AnsiBytesToText(bytes);
+    return std::move(*text);
+}
+
+std::u16string Utf8BytesToTextReplacing(std::string_view bytes)
+{
+    return *DecodeUtf8(bytes, true);
+}
+
+std::u16string BytesToText(std::string_view bytes, bool isUtf8)
+{
+    return isUtf8 ? Utf8BytesToText(bytes) : AnsiBytesToText(bytes);
+}
+
+std::string TextToUtf8Bytes(std::u16string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            AppendUtf8(bytes, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+            AppendUtf8(bytes, 0xFFFD);
+        } else {
+            AppendUtf8(bytes, c);
+        }
+    }
+    return bytes;
+}
+
+std::u16string AsNativeText(std::u16string_view text)
+{
+    return std::u16string(text);
+}
+
+std::u16string RoundTripAnsi(std::u16string_view text)
+{
+    return AnsiBytesToText(TextToAnsiBytes(text));
+}
+
+char16_t CharFromByte(unsigned char byte)
+{
+    return AnsiBytesToText(std::string(1, static_cast<char>(byte)))[0];
+}
+
+std::string WideToCodePage(std::u16string_view text, unsigned codePage)
+{
+    if (IsAnsiCodePage(codePage))
+        return TextToAnsiBytes(text);
+    if (codePage == CP_UTF8)
+        return TextToUtf8Bytes(text);
+    UnknownCodePage(codePage);
+}
+
+std::u16string CodePageToWide(std::string_view bytes, unsigned codePage)
+{
+    if (IsAnsiCodePage(codePage))
+        return AnsiBytesToText(bytes);
+    if (codePage == CP_UTF8)
+        return Utf8BytesToTextReplacing(bytes);
+    UnknownCodePage(codePage);
+}
+
+std::string RecodeBytes(std::string_view bytes, unsigned toCodePage, unsigned fromCodePage)
+{
+    return WideToCodePage(CodePageToWide(bytes, fromCodePage), toCodePage);
+}
+
+std::string HexPairsToBytes(std::u16string_view text)
+{
+    const std::u16string_view digits = TrimView(text);
+    std::string bytes;
+    bytes.reserve(digits.size() / 2);
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+        const int byte = HexPair(digits[i], digits[i + 1]);
+        if (byte < 0)
+            throw EConvertError(u"'" + std::u16string(digits.substr(i, 2)) +
+                                u"' is not a valid hexadecimal value");
+        bytes.push_back(static_cast<char>(byte));
+    }
+    return bytes;
+}
+
+bool TryHexPairsToBytes(std::u16string_view text, std::string& bytes)
+{
+    try {
+        bytes = HexPairsToBytes(text);
+        return true;
+    } catch (const EConvertError&) {
+        bytes.clear();
+        return false;
+    }
+}
+
+std::string HexPairsToBytesDef(std::u16string_view text, std::string_view fallback)
+{
+    std::string bytes;
+    return TryHexPairsToBytes(text, bytes) ? bytes : std::string(fallback);
+}
+
+std::u16string BytesToHexPairs(std::string_view bytes)
+{
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    std::u16string text;
+    text.reserve(bytes.size() * 2);
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        text.push_back(kDigits[byte >> 4]);
+        text.push_back(kDigits[byte & 0x0F]);
+    }
+    return text;
+}
+
+std::string EscapedHexToBytes(std::u16string_view text)
+{
+    const std::string bytes = TextToAnsiBytes(text);
+    std::string result;
+    result.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (bytes.compare(i, 2, "\\x") == 0 && i + 3 < bytes.size()) {
+            const int byte = HexPair(static_cast<unsigned char>(bytes[i + 2]),
+                                     static_cast<unsigned char>(bytes[i + 3]));
+            result.push_back(byte < 0 ? ' ' : static_cast<char>(byte));
+            i += 4;
+        } else {
+            result.push_back(bytes[i++]);
+        }
+    }
+    return result;
+}
+
+std::string ReadBytesFromStream(std::istream& stream, std::size_t count)
+{
+    std::string bytes(count, '\0');
+    stream.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    return bytes;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// Conversions between byte text (std::string of 8-bit units) and native text
+// (std::u16string, one UTF-16 unit per character). Widening and narrowing
+// through Windows-1252 are AnsiBytesToText and TextToAnsiBytes (CodePage.h).
+
+// Code pages understood by the code-page functions.
+inline constexpr unsigned CP_ACP = 0;  // the ANSI code page, Windows-1252
+inline constexpr unsigned CP_WINDOWS1252 = 1252;
+inline constexpr unsigned CP_UTF8 = 65001;
+
+// Strict UTF-8 decoding: overlong forms, surrogates, values above U+10FFFF,
+// stray and missing continuation bytes are refused. When the bytes are not
+// valid UTF-8 (or there are none) they are widened instead, all of them.
+std::u16string Utf8BytesToText(std::string_view bytes);
+
+// Lenient UTF-8 decoding: each invalid sequence becomes one U+FFFD.
+std::u16string Utf8BytesToTextReplacing(std::string_view bytes);
+
+// Utf8BytesToText when isUtf8, otherwise widening.
+std::u16string BytesToText(std::string_view bytes, bool isUtf8);
+
+// The UTF-8 encoding of the text; a lone surrogate is written as U+FFFD.
+std::string TextToUtf8Bytes(std::u16string_view text);
+
+std::u16string AsNativeText(std::u16string_view text);
+// The text narrowed and widened again: characters outside Windows-1252 become "?".
+std::u16string RoundTripAnsi(std::u16string_view text);
+char16_t CharFromByte(unsigned char byte);
+
+// Only CP_ACP, CP_WINDOWS1252 and CP_UTF8 are known; others raise EConvertError.
+std::string WideToCodePage(std::u16string_view text, unsigned codePage);
+std::u16string CodePageToWide(std::string_view bytes, unsigned codePage);
+std::string RecodeBytes(std::string_view bytes, unsigned toCodePage, unsigned fromCodePage);
+
+// Every two characters of the trimmed text are one byte in hexadecimal; a lone
+// last character is ignored. A pair that is not hexadecimal raises EConvertError.
+std::string HexPairsToBytes(std::u16string_view text);
+// The same, answering false (and an empty result) instead of raising.
+bool TryHexPairsToBytes(std::u16string_view text, std::string& bytes);
+std::string HexPairsToBytesDef(std::u16string_view text, std::string_view fallback);
+// Two upper-case hexadecimal digits per byte.
+std::u16string BytesToHexPairs(std::string_view bytes);
+// The text narrowed; each "\x" followed by two characters becomes the byte they
+// give in hexadecimal, or a blank when they are not hexadecimal.
+std::string EscapedHexToBytes(std::u16string_view text);
+
+// Up to count bytes from the stream's current position.
+std::string ReadBytesFromStream(std::istream& stream, std::size_t count);

@@ -1,0 +1,266 @@
+#include "fiscal/common/FiscalUtilXMLHTML.h"
+
+#include "fiscal/common/CodePage.h"
+#include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilChars.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
+#include "fiscal/common/FiscalUtilStrings.h"
+#include "fiscal/common/FiscalUtilText.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t npos = std::u16string_view::npos;
+
+using Replacement = std::pair<std::u16string_view, std::u16string_view>;
+
+constexpr std::array<Replacement, 33> kDocumentEntities = {{
+    {u"&amp;", u"&"},       {u"&lt;", u"<"},        {u"&gt;", u">"},        {u"&quot;", u"\""},
+    {u"&#39;", u"'"},       {u"&#45;", u"-"},       {u"&aacute;", u"á"},    {u"&Aacute;", u"Á"},
+    {u"&acirc;", u"â"},     {u"&Acirc;", u"Â"},     {u"&atilde;", u"ã"},    {u"&Atilde;", u"Ã"},
+    {u"&agrave;", u"à"},    {u"&Agrave;", u"À"},    {u"&eacute;", u"é"},    {u"&Eacute;", u"É"},
+    {u"&ecirc;", u"ê"},     {u"&Ecirc;", u"Ê"},     {u"&iacute;", u"í"},    {u"&Iacute;", u"Í"},
+    {u"&oacute;", u"ó"},    {u"&Oacute;", u"Ó"},    {u"&otilde;", u"õ"},    {u"&Otilde;", u"Õ"},
+    {u"&ocirc;", u"ô"},     {u"&Ocirc;", u"Ô"},     {u"&uacute;", u"ú"},    {u"&Uacute;", u"Ú"},
+    {u"&uuml;", u"ü"},      {u"&Uuml;", u"Ü"},      {u"&ccedil;", u"ç"},    {u"&Ccedil;", u"Ç"},
+    {u"&apos;", u"'"},
+}};
+
+constexpr std::array<Replacement, 5> kEncodedCharacters = {{
+    {u"&", u"&amp;"}, {u"<", u"&lt;"}, {u">", u"&gt;"}, {u"\"", u"&quot;"}, {u"'", u"&#39;"},
+}};
+
+constexpr std::array<Replacement, 5> kValueEntities = {{
+    {u"&amp;", u"&"}, {u"&lt;", u"<"}, {u"&gt;", u">"}, {u"&quot;", u"\""}, {u"&#39;", u"'"},
+}};
+
+template <std::size_t N>
+void ReplaceEach(std::u16string& text, const std::array<Replacement, N>& table)
+{
+    for (const auto& [oldText, newText] : table)
+        if (text.find(oldText) != npos)
+            text = ReplaceOccurrences(text, oldText, newText, {.ReplaceAll = true});
+}
+
+// A hexadecimal reference: from "&#x" to the first ";" after it (or the end).
+struct HexReference {
+    std::u16string_view text;
+    std::u16string replacement;
+};
+
+HexReference ReferenceAt(std::u16string_view value, std::size_t at)
+{
+    const std::size_t semicolon = value.find(u';', at);
+    const std::u16string_view text = value.substr(at, semicolon == npos ? npos : semicolon + 1 - at);
+    std::u16string digits = ReplaceOccurrences(text, u"&#x", u"", {.ReplaceAll = true});
+    std::erase(digits, u';');
+    std::string bytes;
+    if (TryHexPairsToBytes(digits, bytes))
+        return {text, AnsiBytesToText(bytes)};
+    return {text, std::move(digits)};
+}
+
+// A reference that closes with ";", holds no other "&" and is replaced by a
+// text without "&", "#" or "x" can neither meet another reference nor form a
+// new one, so it decodes on its own.
+bool DecodesOnItsOwn(const HexReference& ref)
+{
+    return ref.text.back() == u';' && ref.text.find(u'&', 1) == npos && !ref.replacement.empty() &&
+           ref.replacement.find_first_of(u"&#x") == npos;
+}
+
+// One left-to-right pass; false when a reference does not decode on its own.
+bool DecodeIndependentReferences(std::u16string& value)
+{
+    std::u16string result;
+    result.reserve(value.size());
+    std::size_t copied = 0;
+    for (std::size_t at = value.find(u"&#x"); at != npos; at = value.find(u"&#x", at)) {
+        const HexReference ref = ReferenceAt(value, at);
+        if (!DecodesOnItsOwn(ref))
+            return false;
+        result.append(value, copied, at - copied);
+        result += ref.replacement;
+        at += ref.text.size();
+        copied = at;
+    }
+    result.append(value, copied);
+    value = std::move(result);
+    return true;
+}
+
+// The first reference is decoded together with every other occurrence of the
+// same text, and the search starts again, until no "&#x" is left.
+void DecodeReferencesOneByOne(std::u16string& value)
+{
+    constexpr std::size_t kWorkLimit = std::size_t{1} << 25;  // far above any value of the layouts
+    std::size_t work = 0;
+    for (std::size_t at = value.find(u"&#x"); at != npos;
+         at = value.find(u"&#x", at < 2 ? 0 : at - 2)) {  // a new "&#x" can begin two characters earlier
+        work += value.size() - at;
+        if (work > kWorkLimit)
+            throw EConvertError(u"Value with too many irregular character references");
+        const HexReference ref = ReferenceAt(value, at);
+        value = value.substr(0, at) +
+                ReplaceOccurrences(std::u16string_view(value).substr(at), ref.text, ref.replacement,
+                                   {.ReplaceAll = true});
+    }
+}
+
+std::u16string CollapseBlankRuns(std::u16string_view s)
+{
+    std::u16string result;
+    result.reserve(s.size());
+    for (const char16_t c : s)
+        if (c != u' ' || result.empty() || result.back() != u' ')
+            result.push_back(c);
+    return result;
+}
+
+// The index of "<tag" followed by a blank or ">", npos when none.
+std::size_t FindStartTag(std::u16string_view xml, std::u16string_view tag)
+{
+    const std::u16string open = u"<" + std::u16string(tag);
+    for (std::size_t at = xml.find(open); at != npos; at = xml.find(open, at + 1)) {
+        const std::size_t next = at + open.size();
+        if (next < xml.size() && (xml[next] == u' ' || xml[next] == u'>'))
+            return at;
+    }
+    return npos;
+}
+
+// TagContent on texts of equal length (searched), the result cut from xml.
+std::u16string ElementText(std::u16string_view xml, std::u16string_view searched, std::u16string_view tag,
+                           bool withTags)
+{
+    const std::size_t start = FindStartTag(searched, tag);
+    if (start == npos)
+        return {};
+    const std::u16string close = u"</" + std::u16string(tag) + u">";
+    const std::size_t end = searched.find(close, start);
+    if (end == npos)
+        return {};
+    if (withTags)
+        return std::u16string(xml.substr(start, end + close.size() - start));
+    const std::size_t contentStart = searched.find(u'>', start) + 1;
+    return contentStart <= end ? std::u16string(xml.substr(contentStart, end - contentStart)) : std::u16string();
+}
+
+char LowerAZByte(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+} // namespace
+
+std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool utf8)
+{
+    if (!decode) {
+        std::u16string text = AnsiBytesToText(bytes);
+        ReplaceEach(text, kEncodedCharacters);
+        return text;
+    }
+    std::u16string text = BytesToText(bytes, utf8);
+    ReplaceEach(text, kDocumentEntities);
+    return utf8 ? AnsiBytesToText(TextToUtf8Bytes(text)) : text;
+}
+
+std::u16string ReplaceAllIfPresent(std::u16string_view s, std::u16string_view oldText,
+                                   std::u16string_view newText)
+{
+    return ReplaceOccurrences(s, oldText, newText, {.ReplaceAll = true});
+}
+
+std::u16string DecodeXmlValue(std::u16string_view s)
+{
+    std::u16string value(s);
+    if (value.find(u"<![CDATA[") != npos) {
+        value = ReplaceOccurrences(value, u"<![CDATA[", u"", {});
+        value = ReplaceOccurrences(value, u"]]>", u"", {});
+        return Trim(value);
+    }
+    ReplaceEach(value, kValueEntities);
+    if (!DecodeIndependentReferences(value))
+        DecodeReferencesOneByOne(value);
+    return Trim(value);
+}
+
+std::u16string CleanXmlText(std::u16string_view s, bool removeAccents, bool collapseBlanks,
+                            std::u16string_view lineBreak)
+{
+    const std::u16string plain = removeAccents ? UnaccentText(s) : std::u16string(s);
+    std::u16string text = TranslateXmlEntities(TextToAnsiBytes(plain), false, false);
+    if (collapseBlanks)
+        text = CollapseBlankRuns(text);
+    if (!lineBreak.empty())
+        text = UnifyLineBreaks(text, lineBreak);
+    return Trim(text);
+}
+
+std::string CleanXmlText(std::string_view bytes, bool removeAccents, bool collapseBlanks,
+                         std::u16string_view lineBreak)
+{
+    return TextToAnsiBytes(CleanXmlText(AnsiBytesToText(bytes), removeAccents, collapseBlanks, lineBreak));
+}
+
+std::u16string TagContent(std::u16string_view xml, std::u16string_view tag, bool withTags, bool ignoreCase,
+                          bool prefixSearch)
+{
+    const std::u16string searched = ignoreCase ? UpperText(xml) : std::u16string(xml);
+    const std::u16string name = ignoreCase ? UpperText(tag) : std::u16string(tag);
+    std::u16string content = ElementText(xml, searched, name, withTags);
+    if (!content.empty() || !prefixSearch)
+        return content;
+    const std::size_t colon = searched.find(u":" + name);
+    if (colon == npos)
+        return content;
+    const std::size_t open = searched.rfind(u'<', colon);
+    if (open == npos)
+        return content;
+    const std::u16string prefixed = searched.substr(open + 1, colon - open - 1) + u":" + name;
+    return ElementText(xml, searched, prefixed, withTags);
+}
+
+std::u16string FirstTagContent(std::u16string_view xml, std::span<const std::u16string_view> tags,
+                               bool ignoreCase, bool prefixSearch)
+{
+    for (const std::u16string_view tag : tags) {
+        std::u16string content = Trim(TagContent(xml, tag, false, ignoreCase, prefixSearch));
+        if (!content.empty())
+            return content;
+    }
+    return {};
+}
+
+TMarkupTag NextTagFrom(std::string_view bytes, int offset)
+{
+    std::size_t open = std::string_view::npos;
+    for (std::size_t i = offset > 1 ? static_cast<std::size_t>(offset) - 1 : 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '<')
+            open = i;
+        else if (bytes[i] == '>' && open != std::string_view::npos) {
+            std::string tag(bytes.substr(open, i + 1 - open));
+            std::transform(tag.begin(), tag.end(), tag.begin(), LowerAZByte);
+            return {std::move(tag), static_cast<int>(open) + 1};
+        }
+    }
+    return {};
+}
+
+std::string RemoveMarkupTags(std::string_view bytes)
+{
+    std::string result;
+    result.reserve(bytes.size());
+    std::size_t copied = 0;
+    for (TMarkupTag tag = NextTagFrom(bytes, 1); tag.Position > 0;
+         tag = NextTagFrom(bytes, static_cast<int>(copied) + 1)) {
+        const auto open = static_cast<std::size_t>(tag.Position) - 1;
+        result.append(bytes.substr(copied, open - copied));
+        copied = open + tag.Tag.size();
+    }
+    result.append(bytes.substr(copied));
+    return result;
+}

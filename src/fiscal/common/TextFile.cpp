@@ -1,0 +1,99 @@
+#include "fiscal/common/TextFile.h"
+
+#include "fiscal/common/CodePage.h"
+#include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace {
+
+[[noreturn]] void CannotOpen(const std::filesystem::path& path, std::u16string_view reason)
+{
+    throw EFOpenError(u"Cannot open file \"" + Utf8BytesToTextReplacing(path.string()) + u"\". " +
+                      std::u16string(reason));
+}
+
+std::u16string Utf16Units(std::string_view bytes, bool bigEndian)
+{
+    std::u16string text;
+    text.reserve(bytes.size() / 2 + 1);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        text.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
+    }
+    if (bytes.size() % 2 != 0)
+        text.push_back(u'\uFFFD');
+    return text;
+}
+
+std::u16string DecodeByMark(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return Utf8BytesToTextReplacing(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE"))
+        return Utf16Units(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF"))
+        return Utf16Units(bytes.substr(2), true);
+    return AnsiBytesToText(bytes);
+}
+
+} // namespace
+
+std::string LoadFileBytes(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error)
+        CannotOpen(path, AnsiBytesToText(error.message()));
+    if (!std::filesystem::is_regular_file(status))
+        CannotOpen(path, u"Not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        CannotOpen(path, AnsiBytesToText(error.message()));
+    if (size > kMaxFileSize)
+        CannotOpen(path, u"File too large");
+
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        CannotOpen(path, u"Access denied");
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    // Read to the end, so that a file still growing beyond the limit is refused too.
+    while (file) {
+        std::string chunk = ReadBytesFromStream(file, 1 << 16);
+        bytes += chunk;
+        if (bytes.size() > kMaxFileSize)
+            CannotOpen(path, u"File too large");
+    }
+    if (file.bad())
+        CannotOpen(path, u"Read error");
+    return bytes;
+}
+
+std::u16string DecodeTextLines(std::string_view bytes)
+{
+    const std::u16string text = DecodeByMark(bytes);
+    std::u16string lines;
+    lines.reserve(text.size() + text.size() / 32 + 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            lines += u"\r\n";
+        } else {
+            lines.push_back(c);
+        }
+    }
+    if (!text.empty() && text.back() != u'\r' && text.back() != u'\n')
+        lines += u"\r\n";
+    return lines;
+}
+
+std::u16string LoadTextFile(const std::filesystem::path& path)
+{
+    return DecodeTextLines(LoadFileBytes(path));
+}

@@ -1,0 +1,269 @@
+#include "fiscal/common/pcnLeitor.h"
+
+#include "fiscal/common/CodePage.h"
+#include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilStrings.h"
+#include "fiscal/common/FiscalUtilXMLHTML.h"
+#include "fiscal/common/TextFile.h"
+#include "fiscal/common/pcnLeitorCampo.h"
+
+#include <functional>
+#include <istream>
+#include <iterator>
+
+namespace {
+
+constexpr std::size_t npos = std::u16string_view::npos;
+
+const std::shared_ptr<const std::u16string>& EmptyText()
+{
+    static const auto empty = std::make_shared<const std::u16string>();
+    return empty;
+}
+
+std::u16string Concat(std::u16string_view a, std::u16string_view b, std::u16string_view c = {})
+{
+    std::u16string text;
+    text.reserve(a.size() + b.size() + c.size());
+    return text.append(a).append(b).append(c);
+}
+
+bool Contains(const std::u16string& buffer, std::u16string_view view)
+{
+    const std::less_equal<const char16_t*> atOrBefore;
+    return atOrBefore(buffer.data(), view.data()) &&
+           atOrBefore(view.data() + view.size(), buffer.data() + buffer.size());
+}
+
+// A position counted from 1, 0 for none.
+std::size_t Position(std::size_t index)
+{
+    return index == npos ? 0 : index + 1;
+}
+
+} // namespace
+
+std::size_t TLeitor::TNextOccurrence::Find(std::u16string_view text, std::u16string_view pattern,
+                                           std::size_t offset)
+{
+    if (From == npos || offset < From || (At != npos && offset > At)) {
+        From = offset;
+        At = text.find(pattern, offset);
+    }
+    return At;
+}
+
+TLeitor::TLeitor()
+    : arquivo_{EmptyText(), {}}, grupo_{EmptyText(), {}}
+{
+    FNivel.fill(TText{EmptyText(), {}});
+}
+
+void TLeitor::SetArquivo(std::u16string text)
+{
+    auto buffer = std::make_shared<const std::u16string>(std::move(text));
+    arquivo_ = TText{buffer, *buffer};
+}
+
+TLeitor::TText TLeitor::Share(std::u16string_view view) const
+{
+    for (const TText* owner : {&arquivo_, &grupo_})
+        if (Contains(*owner->Buffer, view))
+            return TText{owner->Buffer, view};
+    auto buffer = std::make_shared<const std::u16string>(view);
+    return TText{buffer, *buffer};
+}
+
+void TLeitor::SetGrupo(std::u16string_view text)
+{
+    grupo_ = Share(text);
+}
+
+bool TLeitor::CarregarArquivo(const std::filesystem::path& CaminhoArquivo)
+{
+    SetArquivo(LoadTextFile(CaminhoArquivo));
+    return true;
+}
+
+bool TLeitor::CarregarArquivo(std::istream& Stream)
+{
+    const std::string bytes{std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
+    SetArquivo(AnsiBytesToText(bytes));
+    return true;
+}
+
+TLeitor::TEndTagMemo& TLeitor::MemoFor(int nivel, std::u16string_view endName)
+{
+    TLevelMemo& level = memo_[static_cast<std::size_t>(nivel)];
+    const TText& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
+    if (!level.Parent.SameAs(parent)) {
+        level.Parent = parent;
+        level.ByEndTag.clear();
+    }
+    return level.ByEndTag[std::u16string(endName)];
+}
+
+std::size_t TLeitor::SkipItems(TEndTagMemo& memo, std::u16string_view parent, std::u16string_view endTag,
+                               int skips)
+{
+    if (memo.ItemsSkipped > skips) {
+        memo.ItemsSkipped = 0;
+        memo.Offset = 0;
+    }
+    // Each skip drops the text up to and including the next end tag; without
+    // one, it drops the length of the end tag's name plus two characters.
+    const std::size_t drop = endTag.size() - 1;
+    while (memo.ItemsSkipped < skips) {
+        const std::size_t at = memo.EndTag.Find(parent, endTag, memo.Offset);
+        if (at == npos) {
+            const std::size_t left = parent.size() - memo.Offset;
+            const auto remaining = static_cast<std::size_t>(skips - memo.ItemsSkipped);
+            memo.Offset += remaining > left / drop ? left : remaining * drop;
+            memo.ItemsSkipped = skips;
+            break;
+        }
+        memo.Offset = at + endTag.size();
+        ++memo.ItemsSkipped;
+    }
+    return memo.Offset;
+}
+
+std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
+{
+    if (nivel < 1 || nivel > kLevels)
+        throw EListError(u"List index out of bounds (" + IntToText(nivel) + u")");
+    const std::u16string_view S = TrimView(TagInicio);
+    const std::u16string_view trimmedEnd = TrimView(TagFim);
+    const std::u16string_view E = trimmedEnd.empty() ? S : trimmedEnd;
+    const std::size_t L = E.size();
+    FNivel[0] = arquivo_;
+    grupo_ = TText{EmptyText(), {}};
+
+    const TText& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
+    const std::u16string endTag = Concat(u"</", E, u">");
+    const std::u16string endColon = Concat(u"</", E, u":");
+    TEndTagMemo& memo = MemoFor(nivel, E);
+    const std::size_t offset = SkipItems(memo, parent.View, endTag, item - 1);
+
+    // The working text runs from the skipped items to one character after the next end tag.
+    std::size_t end = memo.EndTag.Find(parent.View, endTag, offset);
+    if (end == npos)
+        end = memo.EndColon.Find(parent.View, endColon, offset);
+    std::u16string_view W = parent.View.substr(offset);
+    W = W.substr(0, end == npos ? L + 3 : end - offset + L + 4);
+
+    std::size_t start = W.find(Concat(u"<", S, u">"));
+    if (start == npos)
+        start = W.find(Concat(u"<", S, u" "));
+    if (start == npos)
+        start = W.find(Concat(u"<", S, u":"));
+    if (start == npos)
+        return {};
+    W.remove_prefix(start);
+    std::size_t close = W.find(endTag);
+    if (close == npos)
+        close = W.find(endColon);
+    const std::u16string_view piece = TrimRightView(W.substr(0, close == npos ? L + 2 : close + L + 3));
+
+    FNivel[static_cast<std::size_t>(nivel)] = TText{parent.Buffer, piece};
+    grupo_ = FNivel[static_cast<std::size_t>(nivel)];
+    return std::u16string(piece);
+}
+
+FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada)
+{
+    const std::u16string T = UpperAZ(TrimView(TAG));
+    const std::u16string_view G = grupo_.View;
+    const std::u16string_view stop = TrimView(TAGparada);
+    // Positions from 1, 0 for none, as the comparisons need.
+    const std::size_t p = Position(FindIgnoringCaseAZ(G, Concat(u"<", T, u">")));
+    const std::size_t end = Position(FindIgnoringCaseAZ(G, Concat(u"</", T, u">")));
+    std::size_t c = end;
+    if (!stop.empty()) {
+        c = Position(FindIgnoringCaseAZ(G, Concat(u"<", UpperAZ(stop), u">")));
+        if (c == 0)
+            c = p;
+    }
+    std::u16string_view content;
+    if (c >= p) {
+        std::size_t start = p + T.size() + 2;
+        if (p == 0) {
+            // A start tag with attributes: the content follows the last ">" before the stop.
+            const std::size_t lastClose = G.substr(0, c).rfind(u'>');
+            start = lastClose == npos ? 1 : lastClose + 2;
+        }
+        if (end > start)
+            content = TrimView(G.substr(start - 1, end - start));
+    }
+    if (FieldConversionHook) {
+        bool handled = false;
+        FieldValue result;
+        FieldConversionHook(Tipo, T, content, handled, result);
+        if (handled)
+            return result;
+    }
+    return ConvertFieldContent(Tipo, T, content, FloatIsIntString);
+}
+
+std::u16string TLeitor::rCampoCNPJCPF(std::u16string_view TAGparada)
+{
+    std::u16string document = AsText(rCampo(TpcnTipoCampo::tcStr, u"CNPJ", TAGparada));
+    if (TrimView(document).empty())
+        document = AsText(rCampo(TpcnTipoCampo::tcStr, u"CPF", TAGparada));
+    return document;
+}
+
+FieldValue TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_view Tag)
+{
+    const std::u16string_view A = TrimView(Atributo);
+    if (A.empty())
+        return std::u16string();
+    const std::u16string_view T = TrimView(Tag);
+    const std::u16string_view G = grupo_.View;
+    const std::u16string withEquals = Concat(A, u"=");
+    const std::u16string withBlank = Concat(A, u" ");
+    auto findName = [&](std::size_t from) {
+        if (A.back() == u'=')
+            return G.find(A, from);
+        const std::size_t at = G.find(withEquals, from);
+        return at != npos ? at : G.find(withBlank, from);
+    };
+    std::size_t name = findName(0);
+    const std::size_t tag = T.empty() ? npos : G.find(T);
+    if (Position(tag) > Position(name))
+        name = findName(tag);
+    if (name == npos)
+        return std::u16string();
+
+    std::u16string_view rest = TrimView(G.substr(name + A.size()));
+    const std::size_t quoteAt = rest.find_first_of(u"\"'");
+    if (quoteAt == npos)
+        return std::u16string();
+    const char16_t quote = rest[quoteAt];
+    rest = TrimView(rest.substr(quoteAt + 1));
+    const std::size_t closeAt = rest.find(quote);
+    if (closeAt == npos || closeAt == 0)
+        return std::u16string();
+    return DecodeXmlValue(rest.substr(0, closeAt));
+}
+
+int TLeitor::PosLast(std::u16string_view SubStr, std::u16string_view S)
+{
+    return FindLastOccurrence(SubStr, S);
+}
+
+void TLeitor::GroupStore()
+{
+    FGroup.push_back(grupo_);
+}
+
+void TLeitor::GroupRestore(bool ARemoveLast)
+{
+    if (FGroup.empty()) {
+        grupo_ = arquivo_;
+        return;
+    }
+    grupo_ = FGroup.back();
+    if (ARemoveLast)
+        FGroup.pop_back();
+}

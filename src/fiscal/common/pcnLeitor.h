@@ -1,0 +1,117 @@
+#pragma once
+
+#include "fiscal/common/FieldValue.h"
+#include "fiscal/common/pcnTipoCampo.h"
+
+#include <array>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Consulted by rCampo before it converts a field: when it sets handled, its
+// result is the field's value. Empty unless a program sets it.
+using TFieldConversionHook = void (*)(TpcnTipoCampo kind, std::u16string_view tag, std::u16string_view content,
+                                      bool& handled, FieldValue& result);
+inline TFieldConversionHook FieldConversionHook = nullptr;
+
+// The tag reader. It never parses XML: groups, fields and attributes are found
+// by searching the document text for literal tags. Groups are cut into levels
+// 1 to 10 (rExtrai); fields and attributes are read from the group cut last
+// (Grupo). Group cuts are case-sensitive; field tags ignore the case of a-z.
+//
+// The texts are shared, never copied per group, and the position after the
+// items already skipped is remembered per level and end tag, so reading every
+// item of a repeated group costs time linear in the document.
+class TLeitor {
+public:
+    static constexpr int kLevels = 10;
+
+    TLeitor();
+
+    // The whole document. Setting it leaves the levels and Grupo as they are.
+    const std::u16string& Arquivo() const { return *arquivo_.Buffer; }
+    void SetArquivo(std::u16string text);
+
+    // The current group. A text that lies inside Arquivo (such as Arquivo()
+    // itself) is shared with it rather than copied.
+    std::u16string_view Grupo() const { return grupo_.View; }
+    void SetGrupo(std::u16string_view text);
+
+    // When true, the decimal kinds read digits with implied decimals.
+    bool FloatIsIntString = false;
+
+    // Arquivo becomes the file's text (LoadTextFile); a file that cannot be
+    // read raises EFOpenError. Always true.
+    bool CarregarArquivo(const std::filesystem::path& CaminhoArquivo);
+    // Arquivo becomes the stream's bytes, widened. Always true.
+    bool CarregarArquivo(std::istream& Stream);
+
+    // Cuts the item-th group from TagInicio to TagFim (TagInicio when empty)
+    // out of level nivel - 1 (level 0 is Arquivo). The group becomes level
+    // nivel and Grupo; when there is none, Grupo becomes empty, the result is
+    // empty and the level keeps its text. A level outside 1 to 10 raises EListError.
+    std::u16string rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim = {},
+                           int item = 1);
+    // The content of the first TAG field in Grupo converted by Tipo. With
+    // TAGparada, a field that lies after the first TAGparada start tag is not read.
+    FieldValue rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada = {});
+    // The CNPJ field, or the CPF field when the CNPJ is blank.
+    std::u16string rCampoCNPJCPF(std::u16string_view TAGparada = {});
+    // The quoted value of an attribute in Grupo (from Tag on, when Tag occurs
+    // after the attribute's first occurrence); empty text when absent.
+    FieldValue rAtributo(std::u16string_view Atributo, std::u16string_view Tag = {});
+
+    // The position (from 1) of the last occurrence of SubStr in S; 0 when none.
+    static int PosLast(std::u16string_view SubStr, std::u16string_view S);
+
+    void GroupStore();
+    // Grupo becomes the last stored group (Arquivo when none is stored); the
+    // stored group is dropped when ARemoveLast.
+    void GroupRestore(bool ARemoveLast);
+
+private:
+    // A piece of a shared, immutable text.
+    struct TText {
+        std::shared_ptr<const std::u16string> Buffer;
+        std::u16string_view View;
+
+        bool SameAs(const TText& other) const
+        {
+            return Buffer == other.Buffer && View.data() == other.View.data() && View.size() == other.View.size();
+        }
+    };
+    // The first occurrence of a pattern at or after From is at At (npos: none);
+    // so it is also the first one from any offset between From and At.
+    struct TNextOccurrence {
+        std::size_t From = std::u16string_view::npos;
+        std::size_t At = std::u16string_view::npos;
+
+        std::size_t Find(std::u16string_view text, std::u16string_view pattern, std::size_t offset);
+    };
+    // What rExtrai learnt about one end tag in one parent text.
+    struct TEndTagMemo {
+        int ItemsSkipped = 0;
+        std::size_t Offset = 0;  // after ItemsSkipped skips
+        TNextOccurrence EndTag;  // "</E>"
+        TNextOccurrence EndColon;  // "</E:"
+    };
+    struct TLevelMemo {
+        TText Parent;
+        std::unordered_map<std::u16string, TEndTagMemo> ByEndTag;
+    };
+
+    TText Share(std::u16string_view view) const;
+    TEndTagMemo& MemoFor(int nivel, std::u16string_view endName);
+    static std::size_t SkipItems(TEndTagMemo& memo, std::u16string_view parent, std::u16string_view endTag,
+                                 int skips);
+
+    TText arquivo_;
+    TText grupo_;
+    std::array<TText, kLevels + 1> FNivel;
+    std::vector<TText> FGroup;
+    std::array<TLevelMemo, kLevels + 1> memo_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "fiscal/common/FieldValue.h"
+#include "fiscal/common/pcnTipoCampo.h"
+
+#include <string_view>
+
+// The value of a field's trimmed content by its kind. tag is the field's name
+// as the reader searched it (trimmed, upper-cased), for the error message.
+// floatIsIntString reads the decimal kinds as digits with implied decimals.
+FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::u16string_view tag, std::u16string_view content,
+                               bool floatIsIntString);

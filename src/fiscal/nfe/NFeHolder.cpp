@@ -1,0 +1,3 @@
+#include "fiscal/nfe/NFeHolder.h"
+
+TNFeHolder::TNFeHolder() : FNotasFiscais(this) {}

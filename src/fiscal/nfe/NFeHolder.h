@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "fiscal/common/FiscalException.h"
+#include "fiscal/common/pcnConversao.h"
+#include "fiscal/nfe/NFeNotasFiscais.h"
+#include "fiscal/nfe/pcnConversaoNFe.h"
+
+// Raised by the NF-e holder and its document list.
+class ENFeHolderException : public EFiscalException {
+public:
+    using EFiscalException::EFiscalException;
+};
+
+// The settings every new NF-e document starts from.
+struct TNFeConfiguracoesGeral {
+    TpcnModeloDF ModeloDF = TpcnModeloDF::moNFe;
+    TpcnVersaoDF VersaoDF = TpcnVersaoDF::ve400;
+    TpcnTipoEmissao FormaEmissao = TpcnTipoEmissao::teNormal;
+};
+
+struct TNFeConfiguracoesWebServices {
+    TpcnTipoAmbiente Ambiente = TpcnTipoAmbiente::taHomologacao;
+};
+
+struct TNFeConfiguracoes {
+    TNFeConfiguracoesGeral Geral;
+    TNFeConfiguracoesWebServices WebServices;
+};
+
+// A document-printing component attached to the holder.
+struct TNFeDANFE {
+    TpcnTipoImpressao TipoDANFE = TpcnTipoImpressao::tiRetrato;
+};
+
+// Holds the NF-e document list for the life of the program.
+class TNFeHolder {
+public:
+    TNFeHolder();
+    TNFeHolder(const TNFeHolder&) = delete;
+    TNFeHolder& operator=(const TNFeHolder&) = delete;
+
+    TNFeConfiguracoes Configuracoes;
+    // No printing component unless one is attached.
+    std::optional<TNFeDANFE> DANFE;
+
+    TNotasFiscais& NotasFiscais() { return FNotasFiscais; }
+    const TNotasFiscais& NotasFiscais() const { return FNotasFiscais; }
+
+private:
+    TNotasFiscais FNotasFiscais;
+};

@@ -1,0 +1,79 @@
+#include "fiscal/common/FiscalUtilStrings.h"
+
+#include <gtest/gtest.h>
+
+TEST(FiscalUtilStrings, SearchFunctionsCountFromOneAndNeverFindAnEmptyPattern)
+{
+    EXPECT_EQ(Pos(u"b", u"abcb"), 2);
+    EXPECT_EQ(Pos(u"x", u"abc"), 0);
+    EXPECT_EQ(Pos(u"", u"abc"), 0);
+
+    struct Case { std::u16string_view sub, s; int offset, expected; };
+    const Case cases[] = {
+        {u"a", u"abca", 1, 1}, {u"a", u"abca", 2, 4}, {u"ca", u"abca", 3, 3},
+        {u"a", u"abc", 0, 0}, {u"a", u"abc", -5, 0}, {u"a", u"abc", 9, 0},
+        {u"bc", u"abc", 3, 0}, {u"", u"abc", 1, 0}, {u"abcd", u"abc", 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindFromOffset(c.sub, c.s, c.offset), c.expected)
+            << std::string(c.sub.begin(), c.sub.end()) << " @" << c.offset;
+
+    EXPECT_EQ(FindLastOccurrence(u"aa", u"aaa"), 2);
+    EXPECT_EQ(FindLastOccurrence(u"</det>", u"<det>1</det><det>2</det><det>3</det>"), 31);
+    EXPECT_EQ(FindLastOccurrence(u"", u"abc"), 0);
+    EXPECT_EQ(FindLastOccurrence(u"x", u"abc"), 0);
+
+    EXPECT_EQ(OccurrenceCount(u"1,2,3", u","), 2);
+    EXPECT_EQ(OccurrenceCount(u"aaa", u"aa"), 2);
+    EXPECT_EQ(OccurrenceCount(u"abc", u""), 0);
+}
+
+TEST(FiscalUtilStrings, TrimAndCaseTouchOnlyTheirOwnCharacters)
+{
+    EXPECT_EQ(Trim(u"\t\r\n \x01 a b \x1F\x20"), u"a b");
+    EXPECT_EQ(Trim(u"\u00A0a\u00A0"), u"\u00A0a\u00A0");  // no-break space is not a blank
+    EXPECT_EQ(TrimRight(u"  a  "), u"  a");
+    EXPECT_EQ(UpperAZ(u"abz\u00E9\u00FFAZ{"), u"ABZ\u00E9\u00FFAZ{");
+    EXPECT_EQ(LowerAZ(u"ABZ\u00C9az@"), u"abz\u00C9az@");
+    EXPECT_EQ(UpperText(u"a\u00E9\u00F7\u00FF"), u"A\u00C9\u00F7\u0178");
+}
+
+TEST(FiscalUtilStrings, DigitsAndDefaults)
+{
+    EXPECT_EQ(KeepDigits(u"12.345.678/0001-95"), u"12345678000195");
+    EXPECT_EQ(KeepDigits(u""), u"");
+    EXPECT_EQ(KeepDigits(u"-1,5e\u0661"), u"15");  // only ASCII digits
+    EXPECT_EQ(TextOrDefault(u"   ", u"def", true), u"def");
+    EXPECT_EQ(TextOrDefault(u"  x  ", u"def", true), u"  x  ");
+    EXPECT_EQ(TextOrDefault(u"   ", u"def", false), u"   ");
+    EXPECT_EQ(TextOrDefault(u"", u"def", false), u"def");
+    EXPECT_TRUE(TextIsEmpty(u""));
+    EXPECT_FALSE(TextIsEmpty(u" "));
+    EXPECT_EQ(IntToText(-9223372036854775807LL - 1), u"-9223372036854775808");
+}
+
+TEST(FiscalUtilStrings, ReplaceOccurrences)
+{
+    struct Case { std::u16string_view s, oldText, newText; TReplaceFlags flags; std::u16string_view expected; };
+    const Case cases[] = {
+        {u"aaaa", u"aa", u"b", {.ReplaceAll = true}, u"bb"},
+        {u"aaaa", u"aa", u"b", {}, u"baa"},
+        {u"abc", u"", u"x", {.ReplaceAll = true}, u"abc"},
+        {u"", u"a", u"x", {.ReplaceAll = true}, u""},
+        {u"abc", u"x", u"y", {.ReplaceAll = true}, u"abc"},
+        {u"aXbxc", u"x", u"--", {.ReplaceAll = true}, u"aXb--c"},
+        {u"aXbxc", u"x", u"-", {.ReplaceAll = true, .IgnoreCase = true}, u"a-b-c"},
+        {u"\u00E7\u00C7", u"\u00C7", u"c", {.ReplaceAll = true, .IgnoreCase = true}, u"cc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReplaceOccurrences(c.s, c.oldText, c.newText, c.flags), c.expected);
+    EXPECT_EQ(RemoveAllOccurrences(u"ab", u"xabyabz"), u"xyz");
+}
+
+TEST(FiscalUtilStrings, SliceBetween)
+{
+    EXPECT_EQ(SliceBetween(u"x[a]y[b]", u"[", u"]", false), u"a");
+    EXPECT_EQ(SliceBetween(u"x[a]y[b]", u"[", u"]", true), u"[a]");
+    EXPECT_EQ(SliceBetween(u"xa]", u"[", u"]", false), u"");
+    EXPECT_EQ(SliceBetween(u"x[a", u"[", u"]", false), u"");
+}
