@@ -1,6 +1,7 @@
 #include "app/uReconhecimento.h"
 
 #include "app/uArquivosPasta.h"
+#include "fiscal/nfe/NFeHolder.h"
 #include "platform/WatchedFiles.h"
 
 namespace {
@@ -31,4 +32,16 @@ bool TReconhecedor::ArquivoFiscalValido(const QString& Pasta, const QString& Nom
         if (Reconhece(passo, arquivo))
             return true;
     return false;
+}
+
+std::vector<TPassoReconhecimento> PassosReconhecimento(TNFeHolder& NFe)
+{
+    TNotasFiscais& notasFiscais = NFe.NotasFiscais();
+    return {
+        {[&notasFiscais] { notasFiscais.Clear(); },
+         [&notasFiscais](const std::filesystem::path& arquivo) {
+             notasFiscais.LoadFromFile(arquivo);
+             return notasFiscais.Count() > 0;
+         }},
+    };
 }

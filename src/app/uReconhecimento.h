@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class TNFeHolder;
+
 // One kind of fiscal document the recogniser asks about: Limpa empties the
 // kind's list or model, Carrega loads a file into it and says whether the file
 // holds a document of that kind. Either may raise.
@@ -29,3 +31,8 @@ public:
 private:
     std::vector<TPassoReconhecimento> passos_;
 };
+
+// The steps in their fixed order, over the holders of the data module: NF-e,
+// then (as their loaders come) NF-e events, CT-e, CT-e events, CF-e and CF-e
+// cancellations. The holders must outlive the steps.
+std::vector<TPassoReconhecimento> PassosReconhecimento(TNFeHolder& NFe);

@@ -3,6 +3,7 @@
 #include "app/SuporteCiclo.h"
 #include "app/uReconhecimento.h"
 #include "app/udmPrincipal.h"
+#include "fiscal/nfe/NFeHolder.h"
 
 #include <QTcpServer>
 #include <QTimer>
@@ -30,19 +31,11 @@ QString Resumo(int lotes, int arquivos)
         .arg(arquivos, 4, 10, QChar('0'));
 }
 
-// Names of recognised files, some in upper case: sorting them with case would
+// Names of NF-e files, some in upper case: sorting them with case would
 // put every "NFe" before every "nfe".
 QString NomeFiscal(int i)
 {
     return QString(i % 3 == 0 ? "NFe%1.xml" : "nfe%1.xml").arg(i, 3, 10, QChar('0'));
-}
-
-QByteArray ConteudoFiscal(int i)
-{
-    QByteArray conteudo = "<NFe>" + QByteArray::number(i) + "\r\n.\r\n";
-    for (int b = 0; b < 300; ++b)
-        conteudo += char((b * 7 + i) & 0xFF);
-    return conteudo;
 }
 
 QStringList Ordenados(QStringList nomes)
@@ -84,6 +77,19 @@ protected:
             opcoes_.Ambiente.insert(nome, correio.value(nome));
     }
 
+    std::vector<TPassoReconhecimento> PassosComEspiao()
+    {
+        std::vector<TPassoReconhecimento> passos = {{[] {}, [this](const std::filesystem::path& arquivo) {
+                                                         examinados_ << QFile::decodeName(arquivo.filename().c_str());
+                                                         if (aoExaminar_)
+                                                             aoExaminar_();
+                                                         return false;
+                                                     }}};
+        for (TPassoReconhecimento& passo : PassosReconhecimento(nfe_))
+            passos.push_back(std::move(passo));
+        return passos;
+    }
+
     // One tick of the timer; the cycle is made with the options as they are at the first.
     void Ciclo()
     {
@@ -97,7 +103,7 @@ protected:
     {
         QStringList nomes;
         for (int i = de; i < ate; ++i) {
-            pasta_.Grava(NomeFiscal(i), ConteudoFiscal(i));
+            pasta_.Grava(NomeFiscal(i), NotaFiscalTeste(i));
             nomes << NomeFiscal(i);
         }
         return nomes;
@@ -112,16 +118,11 @@ protected:
     QTimer timer_;
     TPainelFalso painel_;
 
-    // Stands for the fiscal loaders: a file is recognised when it opens with "<NFe".
+    // The names the recogniser was asked about; a hook may run at each.
     QStringList examinados_;
     std::function<void()> aoExaminar_;
-    const TReconhecedor reconhecedor_{{{[] {},
-                                        [this](const std::filesystem::path& arquivo) {
-                                            examinados_ << QString::fromStdString(arquivo.filename().string());
-                                            if (aoExaminar_)
-                                                aoExaminar_();
-                                            return ConteudoArquivo(QFile::decodeName(arquivo.c_str())).startsWith("<NFe");
-                                        }}}};
+    TNFeHolder nfe_;
+    const TReconhecedor reconhecedor_{PassosComEspiao()};
     std::unique_ptr<TCicloVerificacao> ciclo_;
 };
 
@@ -136,8 +137,8 @@ TEST_F(CicloVerificacaoTest, MailsRecognisedFilesInBatchesOfFiftyAndRejectsTheRe
     pasta_.Grava("lixo.xml", "<?xml version=\"1.0\"?><lixo/>");
     pasta_.Grava("Outro.XML", "{}");
     pasta_.Grava("vazio.xml", "");
-    pasta_.Grava(".oculto.xml", "<NFe>oculto");
-    pasta_.Grava("leia.txt", "<NFe>texto");
+    pasta_.Grava(".oculto.xml", NotaFiscalTeste(900));
+    pasta_.Grava("leia.txt", NotaFiscalTeste(901));
     ASSERT_TRUE(QDir(pasta_.Caminho()).mkdir("pasta.xml"));
 
     Ciclo();
@@ -159,7 +160,7 @@ TEST_F(CicloVerificacaoTest, MailsRecognisedFilesInBatchesOfFiftyAndRejectsTheRe
         for (const ReceivedAttachment& anexo : mensagem.Attachments) {
             const QString nome = fiscais[proximo++];
             EXPECT_EQ(anexo.FileName, nome);
-            EXPECT_TRUE(anexo.Data == ConteudoFiscal(nome.mid(3, 3).toInt())) << nome.toStdString();
+            EXPECT_TRUE(anexo.Data == NotaFiscalTeste(nome.mid(3, 3).toInt())) << nome.toStdString();
         }
     }
 
@@ -206,7 +207,7 @@ TEST_F(CicloVerificacaoTest, ABatchTheServerDidNotTakeStaysAndGoesInTheNextCycle
         ciclo_.reset();
         QStringList fiscais;
         for (int i = 0; i < 120; ++i) {
-            pasta.Grava(NomeFiscal(i), ConteudoFiscal(i));
+            pasta.Grava(NomeFiscal(i), NotaFiscalTeste(i));
             fiscais << NomeFiscal(i);
         }
         fiscais = Ordenados(fiscais);
@@ -251,7 +252,7 @@ TEST_F(CicloVerificacaoTest, NoCycleWithoutTheAccountTheCnpjOrTheFolder)
         {"CNPJ without digits", "12345678", "sem cnpj", nullptr},
         {"blank folder", "12345678", "12.345.678/0001-95", "   "},
     };
-    pasta_.Grava("nota.xml", "<NFe>");
+    pasta_.Grava("nota.xml", NotaFiscalTeste(1));
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         dados_.Valor01.Atribui(caso.valor01);
@@ -268,8 +269,8 @@ TEST_F(CicloVerificacaoTest, NoCycleWithoutTheAccountTheCnpjOrTheFolder)
 
 TEST_F(CicloVerificacaoTest, AFolderWithoutXmlFilesWritesNothing)
 {
-    pasta_.Grava("nota.txt", "<NFe>");
-    pasta_.Grava(".nota.xml", "<NFe>");
+    pasta_.Grava("nota.txt", NotaFiscalTeste(1));
+    pasta_.Grava(".nota.xml", NotaFiscalTeste(1));
     Ciclo();
     EXPECT_EQ(LinhasLog(comum_), QStringList());
     EXPECT_EQ(painel_.Inicios, 0);
@@ -284,7 +285,7 @@ TEST_F(CicloVerificacaoTest, WithoutInternetNoFileIsTouched)
     ASSERT_TRUE(fechado.listen(QHostAddress("127.0.0.1")));
     Sonda(fechado.serverPort());
     fechado.close();
-    pasta_.Grava("nota.xml", "<NFe>");
+    pasta_.Grava("nota.xml", NotaFiscalTeste(1));
     pasta_.Grava("lixo.xml", "lixo");
 
     Ciclo();
@@ -299,10 +300,10 @@ TEST_F(CicloVerificacaoTest, WithoutInternetNoFileIsTouched)
 
 TEST_F(CicloVerificacaoTest, ATickDuringACycleDoesNotEnterItAndTheCycleKeepsItsFolder)
 {
-    pasta_.Grava("a.xml", "<NFe>a");
+    pasta_.Grava("a.xml", NotaFiscalTeste(1));
     pasta_.Grava("b.xml", "lixo");
     TPastaTeste outra;
-    outra.Grava("a.xml", "<NFe>outra a");
+    outra.Grava("a.xml", NotaFiscalTeste(2));
     outra.Grava("b.xml", "outra lixo");
     bool timerDuranteCiclo = true;
     bool primeiro = true;
@@ -332,7 +333,7 @@ TEST_F(CicloVerificacaoTest, ATickDuringACycleDoesNotEnterItAndTheCycleKeepsItsF
 
 TEST_F(CicloVerificacaoTest, FilesNotReadyAreLeftOrRejectedUnopened)
 {
-    pasta_.Grava("recente.xml", "<NFe>still being written", false);
+    pasta_.Grava("recente.xml", NotaFiscalTeste(1), false);
     ASSERT_EQ(mkfifo(QFile::encodeName(pasta_.Arquivo("fila.xml")).constData(), 0600), 0);
     ASSERT_TRUE(QDir(pasta_.Caminho()).mkdir("pasta.xml"));
 
@@ -347,7 +348,7 @@ TEST_F(CicloVerificacaoTest, AnExceptionLeavingTheCycleStopsTheIndicatorsAndRest
 {
     SmtpTestServer servidor(OpcoesServidor());
     UsaServidor(servidor);
-    pasta_.Grava("nota.xml", "<NFe>");
+    pasta_.Grava("nota.xml", NotaFiscalTeste(1));
     painel_.AoInformar = [] { throw std::runtime_error("row not added"); };
 
     EXPECT_THROW(Ciclo(), std::runtime_error);

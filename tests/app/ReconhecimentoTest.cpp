@@ -1,6 +1,7 @@
 #include "app/uReconhecimento.h"
 
 #include "app/SuporteCiclo.h"
+#include "fiscal/nfe/NFeHolder.h"
 #include "platform/WatchedFiles.h"
 
 #include <gtest/gtest.h>
@@ -73,4 +74,48 @@ TEST(Reconhecedor, NoStepOpensAFileThatIsNotReady)
     for (const QString& nome : QStringList{"fila.xml", "pasta.xml", "enorme.xml", "recente.xml", "sumido.xml"})
         EXPECT_FALSE(reconhecedor.ArquivoFiscalValido(pasta.Caminho() + "/", nome)) << nome.toStdString();
     EXPECT_EQ(chamadas, QStringList{});
+}
+
+TEST(PassosReconhecimento, RecogniseNFeFilesAndNothingElse)
+{
+    TPastaTeste pasta;
+    const QByteArray nota = NotaFiscalTeste(1);
+    ASSERT_TRUE(nota.contains("<nNF>1</nNF>"));
+    const QByteArray documento = nota.mid(nota.indexOf("<NFe "), nota.indexOf("</NFe>") + 6 - nota.indexOf("<NFe "));
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        bool reconhecido;
+    } casos[] = {
+        {"processada.xml", nota, true},
+        {"bare.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + documento, true},
+        {"duas.xml", documento + documento, true},
+        {"evento.xml", "<procEventoNFe versao=\"1.00\"><evento><infEvento Id=\"ID110111\"/></evento></procEventoNFe>",
+         false},
+        {"outra.xml", "<?xml version=\"1.0\"?><CTe><infCte Id=\"CTe1\" versao=\"4.00\"/></CTe>", false},
+        {"cortada.xml", nota.left(nota.size() / 2), false},
+        {"vazia.xml", "", false},
+        {"binaria.xml", QByteArray("\x00\xFF\xFE<NFe", 7), false},
+    };
+    TNFeHolder nfe;
+    const TReconhecedor reconhecedor(PassosReconhecimento(nfe));
+    for (const auto& caso : casos) {
+        pasta.Grava(caso.nome, caso.conteudo);
+        EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome), caso.reconhecido) << caso.nome;
+    }
+}
+
+TEST(PassosReconhecimento, CorpusFilesAreRecognisedOnlyWhenTheyAreNFe)
+{
+    const QDir corpus(TM_TEST_CORPUS_DIR);
+    if (!corpus.exists())
+        GTEST_SKIP() << "no corpus at " << TM_TEST_CORPUS_DIR;
+    TNFeHolder nfe;
+    const TReconhecedor reconhecedor(PassosReconhecimento(nfe));
+    // Only NF-e files are recognised for now; the other kinds join as their loaders come.
+    for (const QString& tipo : corpus.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString pasta = corpus.filePath(tipo);
+        for (const QString& nome : QDir(pasta).entryList(QDir::Files))
+            EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta, nome), tipo == "nfe") << (tipo + "/" + nome).toStdString();
+    }
 }

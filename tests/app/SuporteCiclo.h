@@ -23,6 +23,14 @@ inline const QString ContaTeste = "12345678";
 inline const QString DominioTeste = "example.test";
 inline const QString EnderecoTeste = ContaTeste + "@" + DominioTeste;
 
+// A valid NF-e file (a processed 4.00 document) made different by its number.
+inline QByteArray NotaFiscalTeste(int numero)
+{
+    static const QByteArray modelo = ConteudoArquivo(TM_TEST_DATA_DIR "/nfe/nfeproc-400.xml");
+    QByteArray nota = modelo;
+    return nota.replace("<nNF>1234</nNF>", "<nNF>" + QByteArray::number(numero) + "</nNF>");
+}
+
 // A test server that takes the account above: the digits at the domain, the digits as password.
 inline SmtpTestServerOptions OpcoesServidor()
 {
