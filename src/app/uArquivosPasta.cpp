@@ -63,5 +63,6 @@ bool MoveParaSubpasta(const QString& Pasta, const QString& Subpasta, const QStri
     if (!QFileInfo(destino).isDir() && QDir().mkpath(destino))
         for (int i = 0; i < EsperasCriacao; ++i)
             EsperaProcessandoEventos(EsperaCriacao);
-    return MoveFileReplacing(CaminhoSistema(ArquivoNaPasta(Pasta, Nome)), CaminhoSistema(ArquivoNaPasta(destino, Nome)));
+    return MoveFileReplacing(CaminhoSistema(ArquivoNaPasta(Pasta, Nome)),
+                             CaminhoSistema(ArquivoNaPasta(destino, Nome)));
 }

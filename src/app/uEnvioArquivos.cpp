@@ -51,7 +51,10 @@ QString CNPJComMascara(const QString& Texto)
 
 TEnvioArquivos::TEnvioArquivos(TValoresCiclo Valores, TPainelCiclo& Painel, QProcessEnvironment Ambiente,
                                std::chrono::milliseconds EsperaCriacaoPasta)
-    : valores_(std::move(Valores)), painel_(Painel), ambiente_(std::move(Ambiente)), esperaCriacaoPasta_(EsperaCriacaoPasta)
+    : valores_(std::move(Valores)),
+      painel_(Painel),
+      ambiente_(std::move(Ambiente)),
+      esperaCriacaoPasta_(EsperaCriacaoPasta)
 {
 }
 

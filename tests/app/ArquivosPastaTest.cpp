@@ -13,8 +13,8 @@ TEST(ArquivoNaPasta, AddsTheDelimiterOnlyWhenMissing)
 TEST(ListaArquivos, SortsTheMatchingEntriesIgnoringCaseAndDropsDotNames)
 {
     TPastaTeste pasta;
-    for (const QString& nome : QStringList{"b.xml", "A.XML", "c.Xml", "a0.xml", ".oculto.xml", "nota.txt", "xml", "nota.xml.bak",
-                                "Ação.xml", "acao.xml"})
+    for (const QString& nome : QStringList{"b.xml", "A.XML", "c.Xml", "a0.xml", ".oculto.xml", "nota.txt", "xml",
+                                           "nota.xml.bak", "Ação.xml", "acao.xml"})
         pasta.Grava(nome, "x");
     ASSERT_TRUE(QDir(pasta.Caminho()).mkdir("lote.xml"));  // a folder is listed like a file
     ASSERT_TRUE(QDir(pasta.Caminho()).mkdir("REJEITADOS"));

@@ -222,7 +222,8 @@ TEST_F(CicloVerificacaoTest, ABatchTheServerDidNotTakeStaysAndGoesInTheNextCycle
         ASSERT_EQ(linhas.size(), 4 + caso.erros.size()) << linhas.join('\n').toStdString();
         EXPECT_EQ(linhas.first(), InicioVerificacao);
         for (qsizetype e = 0; e < caso.erros.size(); ++e)
-            EXPECT_TRUE(QRegularExpression(caso.erros[e]).match(linhas[1 + e]).hasMatch()) << linhas[1 + e].toStdString();
+            EXPECT_TRUE(QRegularExpression(caso.erros[e]).match(linhas[1 + e]).hasMatch())
+                << linhas[1 + e].toStdString();
         EXPECT_EQ(linhas.mid(1 + caso.erros.size()),
                   QStringList({Resumo(caso.lotesEnviados, int(enviados.size())), TerminoVerificacao, ""}));
 

@@ -166,7 +166,8 @@ TEST_F(EnvioArquivosTest, ACnpjWithoutDigitsLeavesItsPartOfTheTitleEmpty)
     SmtpTestServer servidor(OpcoesServidor());
     Envia(AmbienteCorreio(servidor), Lotes({1}), Valores("sem cnpj"));
     ASSERT_EQ(painel_.Envios.size(), 1u);
-    EXPECT_TRUE(painel_.Envios[0].Titulo.endsWith(" -  - Empresa Teste Ltda")) << painel_.Envios[0].Titulo.toStdString();
+    EXPECT_TRUE(painel_.Envios[0].Titulo.endsWith(" -  - Empresa Teste Ltda"))
+        << painel_.Envios[0].Titulo.toStdString();
     ASSERT_EQ(servidor.Messages().size(), 1u);
     EXPECT_EQ(servidor.Messages()[0].Subject, "");
 }

@@ -116,6 +116,7 @@ TEST(PassosReconhecimento, CorpusFilesAreRecognisedOnlyWhenTheyAreNFe)
     for (const QString& tipo : corpus.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString pasta = corpus.filePath(tipo);
         for (const QString& nome : QDir(pasta).entryList(QDir::Files))
-            EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta, nome), tipo == "nfe") << (tipo + "/" + nome).toStdString();
+            EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta, nome), tipo == "nfe")
+                << (tipo + "/" + nome).toStdString();
     }
 }
