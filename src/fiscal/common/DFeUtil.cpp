@@ -15,7 +15,7 @@ std::u16string EncodeXmlAsUtf8(std::u16string_view s)
 {
     if (DeclaresUtf8Encoding(s))
         return std::u16string(s);
-    return std::u16string(kUtf8XmlDeclaration) + AnsiBytesToText(TextToUtf8Bytes(s));
+    return Concat(kUtf8XmlDeclaration, AnsiBytesToText(TextToUtf8Bytes(s)));
 }
 
 std::u16string ExtractXmlDeclaration(std::u16string_view s)
@@ -36,7 +36,7 @@ std::u16string StripXmlDeclaration(std::u16string_view s, bool all)
 std::u16string AddXmlDeclarationIfMissing(std::u16string_view s, std::u16string_view declaration)
 {
     if (declaration.starts_with(u"<?") && declaration.ends_with(u"?>") && ExtractXmlDeclaration(s).empty())
-        return std::u16string(declaration) + std::u16string(s);
+        return Concat(declaration, s);
     return std::u16string(s);
 }
 

@@ -1,6 +1,7 @@
 #include "fiscal/common/FieldValue.h"
 
 #include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilFormat.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 
@@ -84,6 +85,6 @@ Currency AsCurrency(const FieldValue& value)
 TDateTime AsDateTime(const FieldValue& value)
 {
     if (const auto* text = std::get_if<std::u16string>(&value))
-        throw EConvertError(u"'" + *text + u"' is not a valid date and time");
+        throw EConvertError(Concat(u"'", *text, u"' is not a valid date and time"));
     return TDateTime{AsDouble(value)};
 }

@@ -1,7 +1,7 @@
 #include "fiscal/common/FiscalCurrency.h"
 
 #include "fiscal/common/FiscalException.h"
-#include "fiscal/common/FiscalUtilMath.h"
+#include "fiscal/common/FiscalUtilFormat.h"
 
 #include <cmath>
 

@@ -20,7 +20,7 @@ constexpr double kMSecsPerDay = 86400000.0;
 
 [[noreturn]] void InvalidTime(std::u16string_view s)
 {
-    throw EConvertError(u"'" + std::u16string(s) + u"' is not a valid time");
+    throw EConvertError(Concat(u"'", s, u"' is not a valid time"));
 }
 
 // The time of day of a value, in whole milliseconds.
@@ -109,13 +109,15 @@ TDateTime StrToTime(std::u16string_view s)
 std::u16string DateTimeToStr(TDateTime value)
 {
     const TFormatSettings& settings = FormatSettings();
+    const std::u16string_view dateSeparator(&settings.DateSeparator, 1);
+    const std::u16string_view timeSeparator(&settings.TimeSeparator, 1);
     int y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
     DecodeDate(value, y, m, d);
     DecodeTime(value, hour, minute, second);
-    std::u16string text = IntToZeroPaddedText(d, 2) + settings.DateSeparator + IntToZeroPaddedText(m, 2) +
-                          settings.DateSeparator + IntToZeroPaddedText(y, 4);
+    std::u16string text = Concat(IntToZeroPaddedText(d, 2), dateSeparator, IntToZeroPaddedText(m, 2), dateSeparator,
+                                 IntToZeroPaddedText(y, 4));
     if (hour != 0 || minute != 0 || second != 0)
-        text += u" " + IntToZeroPaddedText(hour, 2) + settings.TimeSeparator + IntToZeroPaddedText(minute, 2) +
-                settings.TimeSeparator + IntToZeroPaddedText(second, 2);
+        text += Concat(u" ", IntToZeroPaddedText(hour, 2), timeSeparator, IntToZeroPaddedText(minute, 2),
+                       timeSeparator, IntToZeroPaddedText(second, 2));
     return text;
 }

@@ -143,7 +143,7 @@ private:
     static void CheckIndex(int index, int limit)
     {
         if (index < 0 || index >= limit)
-            throw EListError(u"List index out of bounds (" + IntToText(index) + u")");
+            throw EListError(Concat(u"List index out of bounds (", IntToText(index), u")"));
     }
 
     std::size_t Checked(int index) const

@@ -133,7 +133,7 @@ bool IsAnsiCodePage(unsigned codePage)
 
 [[noreturn]] void UnknownCodePage(unsigned codePage)
 {
-    throw EConvertError(u"Unsupported code page " + IntToText(codePage));
+    throw EConvertError(Concat(u"Unsupported code page ", IntToText(codePage)));
 }
 
 } // namespace
@@ -220,8 +220,7 @@ std::string HexPairsToBytes(std::u16string_view text)
     for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
         const int byte = HexPair(digits[i], digits[i + 1]);
         if (byte < 0)
-            throw EConvertError(u"'" + std::u16string(digits.substr(i, 2)) +
-                                u"' is not a valid hexadecimal value");
+            throw EConvertError(Concat(u"'", digits.substr(i, 2), u"' is not a valid hexadecimal value"));
         bytes.push_back(static_cast<char>(byte));
     }
     return bytes;

@@ -59,3 +59,13 @@ std::u16string SliceBetween(std::u16string_view s, std::u16string_view start,
 
 // The decimal text of a value.
 std::u16string IntToText(std::int64_t value);
+
+// The texts joined into one.
+template <class... Texts>
+std::u16string Concat(const Texts&... texts)
+{
+    std::u16string result;
+    result.reserve((std::u16string_view(texts).size() + ...));
+    (result.append(std::u16string_view(texts)), ...);
+    return result;
+}

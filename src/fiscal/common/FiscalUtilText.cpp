@@ -36,7 +36,7 @@ std::u16string PadTextLeft(std::u16string_view s, int count, char16_t ch)
     const std::size_t width = Count(count);
     if (s.size() >= width)
         return std::u16string(s.substr(0, width));
-    return std::u16string(width - s.size(), ch) + std::u16string(s);
+    return Concat(std::u16string(width - s.size(), ch), s);
 }
 
 std::u16string ZeroPadText(std::u16string_view s, int count)
@@ -51,7 +51,7 @@ std::u16string ZeroPadInteger(std::int64_t value, int count)
 
 std::u16string IntToZeroPaddedText(std::int64_t value, int count)
 {
-    const std::u16string padded = std::u16string(Count(count), u'0') + IntToText(value);
+    const std::u16string padded = Concat(std::u16string(Count(count), u'0'), IntToText(value));
     return padded.substr(padded.size() - std::min(padded.size(), Count(count)));
 }
 
@@ -125,11 +125,11 @@ std::u16string UnifyLineBreaks(std::u16string_view s, std::u16string_view lineBr
 
 bool InPipeList(std::u16string_view s, std::u16string_view list)
 {
-    const std::u16string searched = u"|" + std::u16string(s);
+    const std::u16string searched = Concat(u"|", s);
     std::size_t start = 0;
     while (start < list.size()) {
         const std::size_t end = std::min(list.find(u'|', start), list.size());
-        if (end > start && Pos(u"|" + std::u16string(list.substr(start, end - start)), searched) > 0)
+        if (end > start && Pos(Concat(u"|", list.substr(start, end - start)), searched) > 0)
             return true;
         start = end + 1;
     }

@@ -123,7 +123,7 @@ std::u16string CollapseBlankRuns(std::u16string_view s)
 // The index of "<tag" followed by a blank or ">", npos when none.
 std::size_t FindStartTag(std::u16string_view xml, std::u16string_view tag)
 {
-    const std::u16string open = u"<" + std::u16string(tag);
+    const std::u16string open = Concat(u"<", tag);
     for (std::size_t at = xml.find(open); at != npos; at = xml.find(open, at + 1)) {
         const std::size_t next = at + open.size();
         if (next < xml.size() && (xml[next] == u' ' || xml[next] == u'>'))
@@ -139,7 +139,7 @@ std::u16string ElementText(std::u16string_view xml, std::u16string_view searched
     const std::size_t start = FindStartTag(searched, tag);
     if (start == npos)
         return {};
-    const std::u16string close = u"</" + std::u16string(tag) + u">";
+    const std::u16string close = Concat(u"</", tag, u">");
     const std::size_t end = searched.find(close, start);
     if (end == npos)
         return {};
@@ -214,13 +214,13 @@ std::u16string TagContent(std::u16string_view xml, std::u16string_view tag, bool
     std::u16string content = ElementText(xml, searched, name, withTags);
     if (!content.empty() || !prefixSearch)
         return content;
-    const std::size_t colon = searched.find(u":" + name);
+    const std::size_t colon = searched.find(Concat(u":", name));
     if (colon == npos)
         return content;
     const std::size_t open = searched.rfind(u'<', colon);
     if (open == npos)
         return content;
-    const std::u16string prefixed = searched.substr(open + 1, colon - open - 1) + u":" + name;
+    const std::u16string prefixed = Concat(searched.substr(open + 1, colon - open - 1), u":", name);
     return ElementText(xml, searched, prefixed, withTags);
 }
 

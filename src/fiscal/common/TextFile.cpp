@@ -3,6 +3,7 @@
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/common/FiscalUtilEncoding.h"
+#include "fiscal/common/FiscalUtilStrings.h"
 
 #include <fstream>
 #include <system_error>
@@ -11,8 +12,7 @@ namespace {
 
 [[noreturn]] void CannotOpen(const std::filesystem::path& path, std::u16string_view reason)
 {
-    throw EFOpenError(u"Cannot open file \"" + Utf8BytesToTextReplacing(path.string()) + u"\". " +
-                      std::u16string(reason));
+    throw EFOpenError(Concat(u"Cannot open file \"", Utf8BytesToTextReplacing(path.string()), u"\". ", reason));
 }
 
 std::u16string Utf16Units(std::string_view bytes, bool bigEndian)

@@ -154,12 +154,12 @@ std::u16string AccessKeyIssuerDocument(std::u16string_view key)
 
 std::u16string UFCodeToAcronym(int code)
 {
-    const int at = Pos(u"." + IntToText(code) + u".", kStateCodes);
+    const int at = Pos(Concat(u".", IntToText(code), u"."), kStateCodes);
     return std::u16string(kStateLettersByCode.substr(static_cast<std::size_t>(at), 2));
 }
 
 int UFAcronymToCode(std::u16string_view letters)
 {
-    const int at = Pos(u"." + std::u16string(letters) + u".", kStateLetters);
+    const int at = Pos(Concat(u".", letters, u"."), kStateLetters);
     return at == 0 ? 0 : NumberOr0(kStateCodes.substr(static_cast<std::size_t>(at), 2));
 }

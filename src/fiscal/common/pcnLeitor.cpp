@@ -21,13 +21,6 @@ const std::shared_ptr<const std::u16string>& EmptyText()
     return empty;
 }
 
-std::u16string Concat(std::u16string_view a, std::u16string_view b, std::u16string_view c = {})
-{
-    std::u16string text;
-    text.reserve(a.size() + b.size() + c.size());
-    return text.append(a).append(b).append(c);
-}
-
 bool Contains(const std::u16string& buffer, std::u16string_view view)
 {
     const std::less_equal<const char16_t*> atOrBefore;
@@ -131,7 +124,7 @@ std::size_t TLeitor::SkipItems(TEndTagMemo& memo, std::u16string_view parent, st
 std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
 {
     if (nivel < 1 || nivel > kLevels)
-        throw EListError(u"List index out of bounds (" + IntToText(nivel) + u")");
+        throw EListError(Concat(u"List index out of bounds (", IntToText(nivel), u")"));
     const std::u16string_view S = TrimView(TagInicio);
     const std::u16string_view trimmedEnd = TrimView(TagFim);
     const std::u16string_view E = trimmedEnd.empty() ? S : trimmedEnd;
@@ -143,7 +136,7 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u
     const std::u16string endTag = Concat(u"</", E, u">");
     const std::u16string endColon = Concat(u"</", E, u":");
     TEndTagMemo& memo = MemoFor(nivel, E);
-    const std::size_t offset = SkipItems(memo, parent.View, endTag, item - 1);
+    const std::size_t offset = SkipItems(memo, parent.View, endTag, item > 1 ? item - 1 : 0);
 
     // The working text runs from the skipped items to one character after the next end tag.
     std::size_t end = memo.EndTag.Find(parent.View, endTag, offset);

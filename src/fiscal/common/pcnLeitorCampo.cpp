@@ -131,7 +131,6 @@ FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::u16string_view tag, std:
     case TpcnTipoCampo::tcInt: return DigitsOr0<std::int32_t>(content);
     case TpcnTipoCampo::tcInt64: return DigitsOr0<std::int64_t>(content);
     default:
-        throw EFiscalException(u"Tag <" + std::u16string(tag) + u"> com conteúdo inválido. " +
-                               std::u16string(content));
+        throw EFiscalException(Concat(u"Tag <", tag, u"> com conteúdo inválido. ", content));
     }
 }

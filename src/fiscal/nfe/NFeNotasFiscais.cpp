@@ -7,7 +7,6 @@
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/FiscalUtilMath.h"
-#include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 #include "fiscal/common/TextFile.h"
 #include "fiscal/nfe/NFeHolder.h"
@@ -139,9 +138,10 @@ NotaFiscal& TNotasFiscais::Add()
 
 bool TNotasFiscais::LoadFromFile(const std::filesystem::path& CaminhoArquivo)
 {
+    std::u16string text = AnsiBytesToText(LoadFileBytes(CaminhoArquivo));
+    text = AddXmlDeclarationIfMissing(text, kUtf8XmlDeclaration);
     const int before = Count();
-    const bool loaded =
-        LoadFromString(AddXmlDeclarationIfMissing(AnsiBytesToText(LoadFileBytes(CaminhoArquivo)), kUtf8XmlDeclaration));
+    const bool loaded = LoadFromString(text);
     if (loaded)
         for (int i = before; i < Count(); ++i)
             FItems.ItemAt(i).NomeArq = CaminhoArquivo;

@@ -41,7 +41,7 @@ private:
 // The NF-e documents of the holder: loads files and splits them into documents.
 class TNotasFiscais {
 public:
-    // Raises ENFeHolderException unless AOwner is a holder.
+    // Raises ENFeHolderException when there is no owning holder.
     explicit TNotasFiscais(TNFeHolder* AOwner);
     TNotasFiscais(const TNotasFiscais&) = delete;
     TNotasFiscais& operator=(const TNotasFiscais&) = delete;

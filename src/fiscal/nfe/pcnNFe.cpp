@@ -1,6 +1,6 @@
 #include "fiscal/nfe/pcnNFe.h"
 
-#include "fiscal/common/FiscalUtilMath.h"
+#include "fiscal/common/FiscalUtilFormat.h"
 
 namespace pcnNFe {
 

@@ -189,7 +189,7 @@ struct TinfNFeSupl {
     std::u16string urlChave;
 };
 
-// One NF-e document. Copying copies the whole tree.
+// One NF-e document.
 struct TNFe {
     TNFe();
 

@@ -26,24 +26,24 @@ public:
         std::u16string W = Nivel[nivel - 1];
         Grupo.clear();
         for (int k = 1; k < item; ++k) {
-            const int i = Pos(u"</" + E + u">", W);
+            const int i = Pos(Concat(u"</", E, u">"), W);
             W = i > 0 ? Copy(W, i + L + 3, INT_MAX) : Copy(W, L + 3, INT_MAX);
         }
-        int e = Pos(u"</" + E + u">", W);
+        int e = Pos(Concat(u"</", E, u">"), W);
         if (e == 0)
-            e = Pos(u"</" + E + u":", W);
+            e = Pos(Concat(u"</", E, u":"), W);
         W = Copy(W, 1, e + L + 3);
-        int s = Pos(u"<" + S + u">", W);
+        int s = Pos(Concat(u"<", S, u">"), W);
         if (s == 0)
-            s = Pos(u"<" + S + u" ", W);
+            s = Pos(Concat(u"<", S, u" "), W);
         if (s == 0)
-            s = Pos(u"<" + S + u":", W);
+            s = Pos(Concat(u"<", S, u":"), W);
         if (s == 0)
             return {};
         W = Copy(W, s, INT_MAX);
-        int c = Pos(u"</" + E + u">", W);
+        int c = Pos(Concat(u"</", E, u">"), W);
         if (c == 0)
-            c = Pos(u"</" + E + u":", W);
+            c = Pos(Concat(u"</", E, u":"), W);
         const std::u16string result = TrimRight(Copy(W, 1, c + L + 2));
         Nivel[nivel] = result;
         Grupo = result;
@@ -55,14 +55,14 @@ public:
     {
         const std::u16string T = UpperAZ(Trim(TAG));
         const std::u16string G = UpperAZ(Grupo);
-        const int p = Pos(u"<" + T + u">", G);
+        const int p = Pos(Concat(u"<", T, u">"), G);
         int c = 0;
         if (!Trim(TAGparada).empty()) {
-            c = Pos(u"<" + UpperAZ(Trim(TAGparada)) + u">", G);
+            c = Pos(Concat(u"<", UpperAZ(Trim(TAGparada)), u">"), G);
             if (c == 0)
                 c = p;
         } else {
-            c = Pos(u"</" + T + u">", G);
+            c = Pos(Concat(u"</", T, u">"), G);
         }
         if (c < p)
             return {};
@@ -73,7 +73,7 @@ public:
                 if (Grupo[static_cast<std::size_t>(i) - 1] == u'>')
                     start = i + 1;
         }
-        const int end = Pos(u"</" + T + u">", G);
+        const int end = Pos(Concat(u"</", T, u">"), G);
         return end > start ? Trim(Copy(Grupo, start, end - start)) : std::u16string();
     }
 
@@ -87,8 +87,8 @@ public:
         auto find = [&](int from) {
             if (A.back() == u'=')
                 return FindFromOffset(A, Grupo, from);
-            const int at = FindFromOffset(A + u"=", Grupo, from);
-            return at > 0 ? at : FindFromOffset(A + u" ", Grupo, from);
+            const int at = FindFromOffset(Concat(A, u"="), Grupo, from);
+            return at > 0 ? at : FindFromOffset(Concat(A, u" "), Grupo, from);
         };
         int b = find(1);
         const int t = T.empty() ? 0 : Pos(T, Grupo);

@@ -48,11 +48,11 @@ TEST_F(TextFileTest, ByteOrderMarkSelectsTheEncodingAndLinesEndWithCrLf)
         {std::string("\xFF\xFE" "a\0\xE9\0\n\0", 8), u"a\u00E9\r\n"},
         {std::string("\xFE\xFF\0a\x20\xAC", 6), u"a\u20AC\r\n"},
         {std::string("\xFF\xFE" "a\0b", 5), u"a\uFFFD\r\n"},
-        {std::string("\xFF\xFE\x00\xD8", 4), std::u16string(1, char16_t(0xD800)) + u"\r\n"},
+        {std::string("\xFF\xFE\x00\xD8", 4), std::u16string{char16_t(0xD800), u'\r', u'\n'}},
     };
     int n = 0;
     for (const Case& c : cases)
-        EXPECT_EQ(LoadTextFile(Write("f" + std::to_string(n++), c.bytes)), c.text) << n;
+        EXPECT_EQ(LoadTextFile(Write(std::to_string(n++) + ".txt", c.bytes)), c.text) << n;
 }
 
 TEST_F(TextFileTest, MissingAndNonRegularFilesRaise)

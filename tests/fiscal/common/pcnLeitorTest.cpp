@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -77,6 +78,8 @@ TEST(TLeitor, GroupCutsFollowTheLiteralRules)
         {u"\u00E9a<d>", u"d", u"", 2, u""},
         {u"<d>1</d>", u"d", u"", 0, u"<d>1</d>"},
         {u"<d>1</d>", u"d", u"", -3, u"<d>1</d>"},
+        {u"<d>1</d>", u"d", u"", INT_MIN, u"<d>1</d>"},
+        {u"<d>1</d><d>2</d><d>", u"d", u"", INT_MAX, u""},
         {u"", u"d", u"", 1, u""},
         {u"<d>", u"", u"", 1, u""},
     };
