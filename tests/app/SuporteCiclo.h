@@ -81,10 +81,10 @@ public:
     QString Caminho() const { return pasta_.path(); }
     QString Arquivo(const QString& nome) const { return pasta_.filePath(nome); }
 
-    void Grava(const QString& nome, const QByteArray& conteudo, bool Assentado = true) const
+    void Grava(const QString& nome, const QByteArray& conteudo, bool assentado = true) const
     {
         GravaArquivo(Arquivo(nome), conteudo);
-        if (Assentado)
+        if (assentado)
             std::filesystem::last_write_time(QFile::encodeName(Arquivo(nome)).toStdString(),
                                              std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
     }
