@@ -29,6 +29,7 @@ const QString MensagemConfiguracaoInvalida =
 // The rows written for missing configuration values.
 constexpr int OrigemArquivoTmi = 2;
 constexpr int OrigemParametros = 3;
+constexpr int OrigemEnvio = 99;
 const QString TituloArquivoTmi = QStringLiteral("Arquivo TMI");
 const QString MensagemArquivoTmi = QStringLiteral("Informe o diretório dos arquivo de configuração (.TMI)");
 const QString TituloParametros = QStringLiteral("Parâmetros");
@@ -90,6 +91,8 @@ void TfrmPrincipal::Liga(Emissor* emissor, Sinal sinal, Tratador tratador)
 TfrmPrincipal::TfrmPrincipal(TdmPrincipal& dm, std::unique_ptr<TPortaBandeja> Bandeja)
     : TfrmPadrao(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       dm_(dm),
+      reconhecedor_(PassosReconhecimento(dm.NFe())),
+      ciclo_(reconhecedor_, *this),
       TrayIcon(Bandeja ? std::move(Bandeja) : std::make_unique<TBandejaSistema>()),
       OpenDialog([this] { return DialogoArquivoConfiguracao(this); }),
       animacaoBandeja_(static_cast<int>(ImagensBandeja.size()), QuadroRepousoBandeja, 70),
@@ -240,7 +243,7 @@ void TfrmPrincipal::AtualizaMensagem()
 
 void TfrmPrincipal::TimerSincronizacaoTimer()
 {
-    // The verification cycle starts here.
+    ciclo_.TimerSincronizacaoTimer(dm_.Dados(), TimerSincronizacao);
 }
 
 void TfrmPrincipal::AbreOrigemAtividade()
@@ -304,6 +307,12 @@ void TfrmPrincipal::MostraBalao(const QString& Texto)
     // Where there is no tray the balloon would go nowhere; the activity row still tells.
     if (TrayIcon->Disponivel())
         TrayIcon->MostraBalao(TituloMensagem.toString(), Texto, TempoBalaoMs);
+}
+
+void TfrmPrincipal::InformaEnvio(const QString& Titulo, const QString& Mensagem)
+{
+    dm_.AdicionaRegistroAtividade(TTipoAtividade::tpSuccess, Titulo, Mensagem, OrigemEnvio);
+    MostraBalao(Mensagem);
 }
 
 void TfrmPrincipal::imgFecharInativoMouseEnter()

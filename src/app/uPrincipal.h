@@ -2,7 +2,10 @@
 
 #include "app/uAnimacaoQuadros.h"
 #include "app/uBandeja.h"
+#include "app/uCicloVerificacao.h"
 #include "app/uFrmPadrao.h"
+#include "app/uPainelCiclo.h"
+#include "app/uReconhecimento.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -30,7 +33,7 @@ QPoint PosicaoJanelaPrincipal(const QRect& AreaTrabalho, const QSize& Janela);
 // The main window: borderless, always on top, hidden until the tray icon is clicked.
 // It shows the company, the watched folder and the activity list, and owns the tray
 // icon with its menu and the timer of the verification cycle.
-class TfrmPrincipal : public TfrmPadrao {
+class TfrmPrincipal : public TfrmPadrao, public TPainelCiclo {
     Q_OBJECT
 
 public:
@@ -55,10 +58,15 @@ public:
     void TrayIconBalloonClick();
 
     // The indicators of a running cycle: the tray animation and the wait picture.
-    void IniciaIndicadoresAtividade();
-    void ParaIndicadoresAtividade();
+    void IniciaIndicadoresAtividade() override;
+    void ParaIndicadoresAtividade() override;
     // The tray balloon that reports a dispatch.
     void MostraBalao(const QString& Texto);
+    // A dispatch that sent files: a success row of origin 99 and the balloon.
+    void InformaEnvio(const QString& Titulo, const QString& Mensagem) override;
+
+    // The timer's handler: one verification cycle, unless one runs already.
+    void TimerSincronizacaoTimer();
 
     // The tray menu's commands.
     QAction* pmiParametros() const { return pmiParametros_; }
@@ -81,7 +89,6 @@ private:
     void MostraJanela();
     void AtualizaMensagem();
 
-    void TimerSincronizacaoTimer();
     void pmiParametrosClick();
     void pmiCarregarArquivoClick();
     void pmiSobreClick();
@@ -94,6 +101,8 @@ private:
     void Liga(Emissor* emissor, Sinal sinal, Tratador tratador);
 
     TdmPrincipal& dm_;
+    const TReconhecedor reconhecedor_;
+    TCicloVerificacao ciclo_;
     std::unique_ptr<QMenu> pmOpcoes;
     std::unique_ptr<TPortaBandeja> TrayIcon;
     std::function<QString()> OpenDialog;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <filesystem>
+
+// The full name of a file of a folder: the folder text as given, a "/" when it
+// does not end in one, and the bare name.
+QString ArquivoNaPasta(const QString& Pasta, const QString& Nome);
+
+// A file name as the file system takes it.
+std::filesystem::path CaminhoSistema(const QString& Nome);
+
+// The names (no folder) of the entries of Mascara's folder that match its
+// pattern ("/dados/xml/*.xml"), ignoring letter case: files of every kind and
+// folders too, except names that begin with ".". Sorted without regard to
+// letter case, with the Brazilian collation.
+QStringList ListaArquivos(const QString& Mascara);
+
+// Moves the file Nome of Pasta into the subfolder Subpasta, replacing a file of
+// the same name there. A missing subfolder is created with its parents, and the
+// move then waits four times EsperaCriacao, the events processed throughout; a
+// subfolder that cannot be created is not waited for. Returns whether the file moved.
+bool MoveParaSubpasta(const QString& Pasta, const QString& Subpasta, const QString& Nome,
+                      std::chrono::milliseconds EsperaCriacao);

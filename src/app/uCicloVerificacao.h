@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/uValoresCiclo.h"
+#include "platform/ConnectedState.h"
+
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <chrono>
+#include <vector>
+
+class QTimer;
+class TPainelCiclo;
+class TReconhecedor;
+struct TDadosConfiguracao;
+
+// Where a cycle looks for the internet and the mail server, and how long it waits
+// after creating "REJEITADOS" or "ENVIADOS".
+struct TOpcoesCiclo {
+    ConnectedStateSources Rotas;  // the system's connected state
+    QProcessEnvironment Ambiente = QProcessEnvironment::systemEnvironment();  // mail server, probe address
+    std::chrono::milliseconds EsperaCriacaoPasta{1000};  // each of the four waits after a folder is made
+};
+
+// The verification cycle: each "*.xml" entry of the watched folder is recognised
+// or moved into "REJEITADOS", and the recognised ones are mailed in batches of 50.
+// Events are processed after each file and during every wait, so a tray command
+// may run in the middle of a cycle; a second cycle never starts meanwhile.
+class TCicloVerificacao {
+public:
+    static constexpr qsizetype TamanhoLote = 50;
+
+    TCicloVerificacao(const TReconhecedor& Reconhecedor, TPainelCiclo& Painel, TOpcoesCiclo Opcoes = {});
+
+    // The timer's handler. Runs a cycle over the folder of Dados when no cycle
+    // runs and the account, the CNPJ and the folder are set; Dados is copied
+    // first. The timer is off during the cycle and on again afterwards, whatever
+    // happened. An exception that leaves the cycle reaches the caller.
+    void TimerSincronizacaoTimer(const TDadosConfiguracao& Dados, QTimer& Timer);
+
+    bool EmExecucao() const { return emExecucao_; }
+
+private:
+    void ProcessaArquivos(const TValoresCiclo& Valores, const QStringList& Arquivos);
+    // Puts a recognised name into the last batch, opening a new one every 50 names,
+    // or moves an unrecognised file away.
+    void ExaminaArquivo(const TValoresCiclo& Valores, const QString& Nome, std::vector<QStringList>& Lotes);
+    void MoverRejeitado(const TValoresCiclo& Valores, const QString& NomeArquivo);
+
+    const TReconhecedor& reconhecedor_;
+    TPainelCiclo& painel_;
+    TOpcoesCiclo opcoes_;
+    bool emExecucao_ = false;
+};

@@ -1,0 +1,119 @@
+#include "app/uEnvioArquivos.h"
+
+#include "app/uArquivosPasta.h"
+#include "app/uFormatos.h"
+#include "app/uFuncoes.h"
+#include "app/uFuncoesLog.h"
+#include "app/uPainelCiclo.h"
+#include "platform/DeploymentSettings.h"
+
+#include <QDateTime>
+
+#include <exception>
+
+namespace {
+
+constexpr QStringView MascaraCNPJ = u"99.999.999/9999-99";
+
+// An error's message on one line: each CR LF pair becomes a blank, and so does
+// a lone line break.
+QString UmaLinha(const std::exception& erro)
+{
+    QString texto = QString::fromUtf8(erro.what());
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    texto.replace(u'\r', u' ');
+    texto.replace(u'\n', u' ');
+    return texto;
+}
+
+QString Quatro(int valor)
+{
+    return QString::number(valor).rightJustified(4, u'0');
+}
+
+}  // namespace
+
+QString CNPJComMascara(const QString& Texto)
+{
+    const QString digitos = ExtraiDigitos(Texto);
+    if (digitos.isEmpty())
+        return {};
+    QString texto;
+    qsizetype proximo = 0;
+    for (const QChar c : MascaraCNPJ) {
+        if (c != u'9')
+            texto += c;
+        else
+            texto += proximo < digitos.size() ? digitos[proximo++] : QChar(u' ');
+    }
+    return texto;
+}
+
+TEnvioArquivos::TEnvioArquivos(TValoresCiclo Valores, TPainelCiclo& Painel, QProcessEnvironment Ambiente,
+                               std::chrono::milliseconds EsperaCriacaoPasta)
+    : valores_(std::move(Valores)),
+      painel_(Painel),
+      ambiente_(std::move(Ambiente)),
+      esperaCriacaoPasta_(EsperaCriacaoPasta)
+{
+}
+
+void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
+{
+    int lotesEnviados = 0;
+    int arquivosEnviados = 0;
+
+    QString endereco;
+    try {
+        const DeploymentSettings configuracao = DeploymentSettings::Load(ambiente_);
+        configuracao.CheckMail();
+        endereco = valores_.Conta + u'@' + configuracao.MailDomain;
+        SMTP.Connect({configuracao.MailHost, configuracao.MailPort, configuracao.MailCaFile, endereco, valores_.Conta});
+    } catch (const std::exception& erro) {
+        AcrescentaLinhaLog(QStringLiteral("ERRO CONEXAO: ") + UmaLinha(erro), true);
+        return;
+    }
+
+    for (const QStringList& lote : Lotes) {
+        try {
+            MontaMensagem(endereco, lote);
+            SMTP.Send(IdMessage);
+        } catch (const std::exception& erro) {
+            AcrescentaLinhaLog(QStringLiteral("ERRO TRANSMISSAO: ") + UmaLinha(erro), true);
+            continue;
+        }
+        MoverEnviados(lote);
+        ++lotesEnviados;
+        arquivosEnviados += int(lote.size());
+    }
+    SMTP.Disconnect();
+
+    if (arquivosEnviados > 0) {
+        const QString titulo = FormataDataHora(QDateTime::currentDateTime(), true) + QStringLiteral(" - ") +
+                               CNPJComMascara(valores_.Valor03) + QStringLiteral(" - ") + valores_.Valor04;
+        const QString mensagem = QStringLiteral("Envio de documento(s) realizado com sucesso (") +
+                                 QString::number(arquivosEnviados) + QStringLiteral(").");
+        painel_.InformaEnvio(titulo, mensagem);
+    }
+    AcrescentaLinhaLog(QStringLiteral("VERIFICAÇÃO REALIZADA, QUANTIDADE DE PROCESSOS DISPARADOS: ") +
+                           Quatro(lotesEnviados) + QStringLiteral(" - QUANTIDADE DE ARQUIVOS: ") +
+                           Quatro(arquivosEnviados),
+                       true);
+}
+
+void TEnvioArquivos::MontaMensagem(const QString& Endereco, const QStringList& Lote)
+{
+    IdMessage.Clear();
+    IdMessage.SetSubject(ExtraiDigitos(valores_.Valor03));
+    IdMessage.SetSender(Endereco);
+    IdMessage.SetRecipients(Endereco);
+    for (const QString& nome : Lote)
+        IdMessage.AddAttachment(ArquivoNaPasta(valores_.Path, nome));
+}
+
+void TEnvioArquivos::MoverEnviados(const QStringList& Lote)
+{
+    // A file that does not move stays in the folder and goes again in a later cycle.
+    for (const QString& nome : Lote)
+        MoveParaSubpasta(valores_.Path, QStringLiteral("ENVIADOS"), nome, esperaCriacaoPasta_);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/uValoresCiclo.h"
+#include "platform/MimeMessage.h"
+#include "platform/SmtpSession.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <vector>
+
+class TPainelCiclo;
+
+// The digits of Texto in the CNPJ layout NN.NNN.NNN/NNNN-NN: they fill the
+// fourteen places in order, a place without a digit is blank and digits beyond
+// the fourteenth are dropped. "" when Texto holds no digit.
+QString CNPJComMascara(const QString& Texto);
+
+// The mail dispatch of one cycle: one connection to the provider's server, one
+// message per batch with the batch's files attached, the sent files moved into
+// "ENVIADOS". The mail server comes from the deployment's settings in Ambiente.
+class TEnvioArquivos {
+public:
+    TEnvioArquivos(TValoresCiclo Valores, TPainelCiclo& Painel, QProcessEnvironment Ambiente,
+                   std::chrono::milliseconds EsperaCriacaoPasta);
+
+    // Sends every batch (lists of bare file names of the watched folder) and
+    // logs what happened. A batch stays in the folder unless the server accepted
+    // its message; after a broken connection the later batches fail too, each
+    // with its own line, and wait for the next cycle.
+    void EnviarArquivos(const std::vector<QStringList>& Lotes);
+
+private:
+    void MontaMensagem(const QString& Endereco, const QStringList& Lote);
+    void MoverEnviados(const QStringList& Lote);
+
+    const TValoresCiclo valores_;
+    TPainelCiclo& painel_;
+    QProcessEnvironment ambiente_;
+    std::chrono::milliseconds esperaCriacaoPasta_;
+    SmtpSession SMTP;
+    MimeMessage IdMessage;
+};

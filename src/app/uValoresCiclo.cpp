@@ -1,0 +1,14 @@
+#include "app/uValoresCiclo.h"
+
+#include "app/uFuncoes.h"
+#include "app/udmPrincipal.h"
+
+TValoresCiclo TValoresCiclo::De(const TDadosConfiguracao& Dados)
+{
+    return {ExtraiDigitos(Dados.Valor01.Texto()), Dados.Valor03.Texto(), Dados.Valor04.Texto(), Dados.Path.Texto()};
+}
+
+bool TValoresCiclo::Completos() const
+{
+    return !Conta.isEmpty() && !ExtraiDigitos(Valor03).isEmpty() && !Path.trimmed().isEmpty();
+}

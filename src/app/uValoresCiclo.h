@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+struct TDadosConfiguracao;
+
+// The configuration values a verification cycle works with, copied when it
+// starts: a folder or an account changed from the tray menu meanwhile waits for
+// the next cycle.
+struct TValoresCiclo {
+    QString Conta;        // the digits of value 01: the mail account and its password
+    QString Valor03;      // the company's CNPJ; its digits are the subject of the messages
+    QString Valor04;      // the company name
+    QString Path;         // the watched folder, as stored
+
+    static TValoresCiclo De(const TDadosConfiguracao& Dados);
+
+    // A cycle runs only when the account and the CNPJ hold digits and a folder is set.
+    bool Completos() const;
+};

@@ -1,0 +1,43 @@
+#include "app/uArquivosPasta.h"
+
+#include "app/SuporteCiclo.h"
+
+#include <gtest/gtest.h>
+
+TEST(ArquivoNaPasta, AddsTheDelimiterOnlyWhenMissing)
+{
+    EXPECT_EQ(ArquivoNaPasta("/dados/xml", "a.xml"), "/dados/xml/a.xml");
+    EXPECT_EQ(ArquivoNaPasta("/dados/xml/", "a.xml"), "/dados/xml/a.xml");
+}
+
+TEST(ListaArquivos, SortsTheMatchingEntriesIgnoringCaseAndDropsDotNames)
+{
+    TPastaTeste pasta;
+    for (const QString& nome : QStringList{"b.xml", "A.XML", "c.Xml", "a0.xml", ".oculto.xml", "nota.txt", "xml",
+                                           "nota.xml.bak", "Ação.xml", "acao.xml"})
+        pasta.Grava(nome, "x");
+    ASSERT_TRUE(QDir(pasta.Caminho()).mkdir("lote.xml"));  // a folder is listed like a file
+    ASSERT_TRUE(QDir(pasta.Caminho()).mkdir("REJEITADOS"));
+
+    EXPECT_EQ(ListaArquivos(pasta.Arquivo("*.xml")),
+              QStringList({"A.XML", "a0.xml", "acao.xml", "Ação.xml", "b.xml", "c.Xml", "lote.xml"}));
+    EXPECT_EQ(ListaArquivos(pasta.Arquivo("nada/*.xml")), QStringList());
+}
+
+TEST(MoveParaSubpasta, CreatesTheSubfolderAndReplacesAFileOfTheSameName)
+{
+    TPastaTeste pasta;
+    pasta.Grava("a.xml", "novo");
+    pasta.Grava("b.xml", "b");
+    ASSERT_TRUE(MoveParaSubpasta(pasta.Caminho(), "REJEITADOS", "a.xml", std::chrono::milliseconds(0)));
+    pasta.Grava("a.xml", "mais novo");
+    ASSERT_TRUE(MoveParaSubpasta(pasta.Caminho() + "/", "REJEITADOS", "a.xml", std::chrono::milliseconds(0)));
+    EXPECT_EQ(ConteudoArquivo(pasta.Arquivo("REJEITADOS/a.xml")), "mais novo");
+    EXPECT_EQ(pasta.Nomes(), QStringList({"b.xml"}));
+
+    // A file in the way of the subfolder: nothing moves, nothing is lost.
+    pasta.Grava("ENVIADOS", "no caminho");
+    EXPECT_FALSE(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", "b.xml", std::chrono::milliseconds(0)));
+    EXPECT_FALSE(MoveParaSubpasta(pasta.Caminho(), "REJEITADOS", "sumido.xml", std::chrono::milliseconds(0)));
+    EXPECT_EQ(pasta.Nomes(), QStringList({"ENVIADOS", "b.xml"}));
+}

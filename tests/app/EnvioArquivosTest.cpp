@@ -1,0 +1,173 @@
+#include "app/uEnvioArquivos.h"
+
+#include "app/SuporteCiclo.h"
+
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace std::chrono_literals;
+
+TEST(CNPJComMascara, LaysTheDigitsOutAsACnpj)
+{
+    const struct {
+        QString texto;
+        QString esperado;
+    } casos[] = {
+        {"12345678000195", "12.345.678/0001-95"},
+        {"12.345.678/0001-95", "12.345.678/0001-95"},
+        {"cnpj 12 345 678 0001 95 x", "12.345.678/0001-95"},
+        {"1234567", "12.345.67 /    -  "},
+        {"1234567800019599", "12.345.678/0001-95"},
+        {"sem digitos", ""},
+        {"", ""},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(CNPJComMascara(caso.texto), caso.esperado) << caso.texto.toStdString();
+}
+
+namespace {
+
+class EnvioArquivosTest : public ::testing::Test {
+protected:
+    TValoresCiclo Valores(const QString& valor03 = "12.345.678/0001-95") const
+    {
+        return {ContaTeste, valor03, "Empresa Teste Ltda", pasta_.Caminho()};
+    }
+
+    void Envia(const QProcessEnvironment& ambiente, const std::vector<QStringList>& lotes,
+               const TValoresCiclo& valores)
+    {
+        TEnvioArquivos(valores, painel_, ambiente, 0ms).EnviarArquivos(lotes);
+    }
+    void Envia(const QProcessEnvironment& ambiente, const std::vector<QStringList>& lotes)
+    {
+        Envia(ambiente, lotes, Valores());
+    }
+
+    // Batches of files named l<batch>-<n>.xml, written to the watched folder.
+    std::vector<QStringList> Lotes(std::initializer_list<int> tamanhos) const
+    {
+        std::vector<QStringList> lotes;
+        for (const int tamanho : tamanhos) {
+            QStringList lote;
+            for (int n = 0; n < tamanho; ++n) {
+                lote << QString("l%1-%2.xml").arg(lotes.size()).arg(n);
+                pasta_.Grava(lote.back(), lote.back().toUtf8());
+            }
+            lotes.push_back(lote);
+        }
+        return lotes;
+    }
+
+    TPastaComumTemporaria comum_;
+    TPastaTeste pasta_;
+    TPainelFalso painel_;
+};
+
+QString Resumo(int lotes, int arquivos)
+{
+    return QString("@ VERIFICAÇÃO REALIZADA, QUANTIDADE DE PROCESSOS DISPARADOS: %1 - QUANTIDADE DE ARQUIVOS: %2")
+        .arg(lotes, 4, 10, QChar('0'))
+        .arg(arquivos, 4, 10, QChar('0'));
+}
+
+}  // namespace
+
+TEST_F(EnvioArquivosTest, AFailedConnectionLogsOneLineAndMovesNothing)
+{
+    using Certificado = SmtpTestServerOptions::Certificate;
+    const struct {
+        const char* caso;
+        std::optional<Certificado> certificado;  // none: no server at all
+        QString senha;
+        bool startTls;
+        const char* variavelRemovida;
+        const char* trecho;  // in the logged message
+    } casos[] = {
+        {"wrong password", Certificado::Trusted, "87654321", true, nullptr, "535"},
+        {"untrusted certificate", Certificado::Untrusted, ContaTeste, true, nullptr, "certificate"},
+        {"certificate of another host", Certificado::WrongName, ContaTeste, true, nullptr, "host name"},
+        {"no STARTTLS", Certificado::Trusted, ContaTeste, false, nullptr, "STARTTLS"},
+        {"closed port", std::nullopt, ContaTeste, true, nullptr, "refused"},
+        {"no mail host setting", Certificado::Trusted, ContaTeste, true, "TM_MAIL_HOST", "TM_MAIL_HOST"},
+        {"no mail domain setting", Certificado::Trusted, ContaTeste, true, "TM_MAIL_DOMAIN", "TM_MAIL_DOMAIN"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TPastaComumTemporaria comum;
+        SmtpTestServerOptions opcoes = OpcoesServidor();
+        opcoes.ServerCertificate = caso.certificado.value_or(Certificado::Trusted);
+        opcoes.Password = caso.senha;
+        opcoes.StartTls = caso.startTls;
+        SmtpTestServer servidor(opcoes);
+        QProcessEnvironment ambiente = AmbienteCorreio(servidor);
+        if (!caso.certificado) {
+            QTcpServer fechado;
+            ASSERT_TRUE(fechado.listen(QHostAddress("127.0.0.1")));
+            ambiente.insert("TM_MAIL_PORT", QString::number(fechado.serverPort()));
+        }
+        if (caso.variavelRemovida)
+            ambiente.remove(caso.variavelRemovida);
+
+        Envia(ambiente, Lotes({2, 1}));
+        const QStringList linhas = LinhasLog(comum);
+        ASSERT_EQ(linhas.size(), 1) << linhas.join('\n').toStdString();
+        EXPECT_TRUE(linhas[0].startsWith("@ ERRO CONEXAO: ")) << linhas[0].toStdString();
+        EXPECT_TRUE(linhas[0].contains(caso.trecho, Qt::CaseInsensitive)) << linhas[0].toStdString();
+        EXPECT_EQ(pasta_.Nomes().size(), 3);
+        EXPECT_FALSE(QDir(pasta_.Arquivo("ENVIADOS")).exists());
+        EXPECT_TRUE(painel_.Envios.empty());
+        EXPECT_TRUE(servidor.Messages().empty());
+    }
+}
+
+TEST_F(EnvioArquivosTest, WithoutBatchesOnlyTheSummaryIsWritten)
+{
+    SmtpTestServer servidor(OpcoesServidor());
+    Envia(AmbienteCorreio(servidor), {});
+    EXPECT_EQ(LinhasLog(comum_), QStringList{Resumo(0, 0)});
+    EXPECT_TRUE(painel_.Envios.empty());
+}
+
+TEST_F(EnvioArquivosTest, ABatchWithAVanishedFileStaysAndTheOthersGo)
+{
+    SmtpTestServer servidor(OpcoesServidor());
+    const std::vector<QStringList> lotes = Lotes({2, 3, 1});
+    QFile::remove(pasta_.Arquivo("l1-1.xml"));  // gone between recognition and dispatch
+
+    Envia(AmbienteCorreio(servidor), lotes);
+    const QStringList linhas = LinhasLog(comum_);
+    ASSERT_EQ(linhas.size(), 2) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas[0].startsWith("@ ERRO TRANSMISSAO: ")) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[0].contains("l1-1.xml")) << linhas[0].toStdString();
+    EXPECT_EQ(linhas[1], Resumo(2, 3));
+    EXPECT_EQ(pasta_.Nomes(), QStringList({"l1-0.xml", "l1-2.xml"}));
+    EXPECT_EQ(pasta_.Nomes("ENVIADOS"), QStringList({"l0-0.xml", "l0-1.xml", "l2-0.xml"}));
+    ASSERT_EQ(servidor.Messages().size(), 2u);
+    ASSERT_EQ(painel_.Envios.size(), 1u);
+    EXPECT_EQ(painel_.Envios[0].Mensagem, "Envio de documento(s) realizado com sucesso (3).");
+}
+
+TEST_F(EnvioArquivosTest, ASentFileReplacesItsNamesakeInEnviados)
+{
+    SmtpTestServer servidor(OpcoesServidor());
+    ASSERT_TRUE(QDir(pasta_.Caminho()).mkdir("ENVIADOS"));
+    pasta_.Grava("ENVIADOS/l0-0.xml", "enviado antes");
+    Envia(AmbienteCorreio(servidor), Lotes({1}));
+    EXPECT_EQ(ConteudoArquivo(pasta_.Arquivo("ENVIADOS/l0-0.xml")), "l0-0.xml");
+    EXPECT_EQ(pasta_.Nomes(), QStringList());
+}
+
+TEST_F(EnvioArquivosTest, ACnpjWithoutDigitsLeavesItsPartOfTheTitleEmpty)
+{
+    SmtpTestServer servidor(OpcoesServidor());
+    Envia(AmbienteCorreio(servidor), Lotes({1}), Valores("sem cnpj"));
+    ASSERT_EQ(painel_.Envios.size(), 1u);
+    EXPECT_TRUE(painel_.Envios[0].Titulo.endsWith(" -  - Empresa Teste Ltda"))
+        << painel_.Envios[0].Titulo.toStdString();
+    ASSERT_EQ(servidor.Messages().size(), 1u);
+    EXPECT_EQ(servidor.Messages()[0].Subject, "");
+}

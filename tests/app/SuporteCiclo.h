@@ -1,0 +1,118 @@
+#pragma once
+
+// Shared by the tests of the verification cycle and the mail dispatch.
+#include "app/SuporteTestes.h"
+#include "app/uFuncoesLog.h"
+#include "app/uPainelCiclo.h"
+#include "support/SmtpTestServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+// The account of the tests: value 01 holds these digits among other characters.
+inline const QString ContaTeste = "12345678";
+inline const QString DominioTeste = "example.test";
+inline const QString EnderecoTeste = ContaTeste + "@" + DominioTeste;
+
+// A valid NF-e file (a processed 4.00 document) made different by its number.
+inline QByteArray NotaFiscalTeste(int numero)
+{
+    static const QByteArray modelo = ConteudoArquivo(TM_TEST_DATA_DIR "/nfe/nfeproc-400.xml");
+    QByteArray nota = modelo;
+    return nota.replace("<nNF>1234</nNF>", "<nNF>" + QByteArray::number(numero) + "</nNF>");
+}
+
+// A test server that takes the account above: the digits at the domain, the digits as password.
+inline SmtpTestServerOptions OpcoesServidor()
+{
+    SmtpTestServerOptions opcoes;
+    opcoes.User = EnderecoTeste;
+    opcoes.Password = ContaTeste;
+    return opcoes;
+}
+
+// The deployment's settings pointing the mail at a test server.
+inline QProcessEnvironment AmbienteCorreio(const SmtpTestServer& servidor)
+{
+    QProcessEnvironment ambiente;
+    ambiente.insert("TM_MAIL_HOST", servidor.Host());
+    ambiente.insert("TM_MAIL_PORT", QString::number(servidor.Port()));
+    ambiente.insert("TM_MAIL_DOMAIN", DominioTeste);
+    ambiente.insert("TM_MAIL_CA_FILE", servidor.CaFile());
+    return ambiente;
+}
+
+// Records what a cycle shows; a hook may run when a dispatch is reported.
+class TPainelFalso : public TPainelCiclo {
+public:
+    struct TEnvio {
+        QString Titulo;
+        QString Mensagem;
+    };
+
+    void IniciaIndicadoresAtividade() override { ++Inicios; }
+    void ParaIndicadoresAtividade() override { ++Paradas; }
+    void InformaEnvio(const QString& Titulo, const QString& Mensagem) override
+    {
+        Envios.push_back({Titulo, Mensagem});
+        if (AoInformar)
+            AoInformar();
+    }
+
+    int Inicios = 0;
+    int Paradas = 0;
+    std::vector<TEnvio> Envios;
+    std::function<void()> AoInformar;
+};
+
+// A watched folder of the test: files written there look settled (modified a
+// minute ago) unless asked otherwise.
+class TPastaTeste {
+public:
+    QString Caminho() const { return pasta_.path(); }
+    QString Arquivo(const QString& nome) const { return pasta_.filePath(nome); }
+
+    void Grava(const QString& nome, const QByteArray& conteudo, bool assentado = true) const
+    {
+        GravaArquivo(Arquivo(nome), conteudo);
+        if (assentado)
+            std::filesystem::last_write_time(QFile::encodeName(Arquivo(nome)).toStdString(),
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    }
+
+    // The names of a folder ("" for the watched folder itself), sorted, without subfolders.
+    QStringList Nomes(const QString& subpasta = QString()) const
+    {
+        return QDir(Arquivo(subpasta)).entryList(QDir::Files | QDir::System, QDir::Name);
+    }
+
+private:
+    QTemporaryDir pasta_;
+};
+
+// The lines of the month's log: a dated line as "@ " + its text, an undated one as it is.
+inline QStringList LinhasLog(const TPastaComumTemporaria& comum)
+{
+    static const QRegularExpression data(R"(^\d\d/\d\d/\d{4} \d\d:\d\d: )");
+    QStringList linhas;
+    const QDir pasta(comum.PastaPrograma());
+    for (const QString& nome : pasta.entryList({"Cl-*.log"}, QDir::Files, QDir::Name)) {
+        const QString texto = QString::fromUtf8(ConteudoArquivo(pasta.filePath(nome)));
+        for (QString linha : texto.split("\r\n")) {
+            if (data.match(linha).hasMatch())
+                linha = "@ " + linha.mid(18);
+            linhas << linha;
+        }
+        linhas.removeLast();  // after the last line end
+    }
+    return linhas;
+}
