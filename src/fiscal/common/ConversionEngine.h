@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fiscal/common/FiscalUtilChars.h"
+#include "fiscal/common/FiscalUtilStrings.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -38,24 +41,14 @@ constexpr std::uint8_t Ordinal(E value) noexcept
     return static_cast<std::uint8_t>(value);
 }
 
-// Case folding of code comparison: the letters a-z and the Latin-1 letters
-// U+00E0-U+00FE (but U+00F7) map to their capitals, U+00FF to U+0178.
-// Nothing else changes: no trimming, no normalisation.
-constexpr char16_t FoldCodeChar(char16_t c) noexcept
-{
-    if ((c >= u'a' && c <= u'z') || (c >= u'\u00E0' && c <= u'\u00FE' && c != u'\u00F7'))
-        return static_cast<char16_t>(c - 0x20);
-    if (c == u'\u00FF')
-        return u'\u0178';
-    return c;
-}
-
+// Codes are equal when they are equal once their Latin letters are upper-cased
+// (UpperLatin). Nothing else changes: no trimming, no normalisation.
 constexpr bool SameCode(std::u16string_view a, std::u16string_view b) noexcept
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldCodeChar(a[i]) != FoldCodeChar(b[i]))
+        if (UpperLatin(a[i]) != UpperLatin(b[i]))
             return false;
     return true;
 }
@@ -120,8 +113,7 @@ std::u16string EnumToCode(E value, const CodeTable<E, N>& table)
 
 constexpr bool IsCodeChar(char16_t c) noexcept
 {
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'.' ||
-           c == u'-';
+    return IsLetterOrDigitChar(c) || c == u'.' || c == u'-';
 }
 
 template <class E, std::size_t N>

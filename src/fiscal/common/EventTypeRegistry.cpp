@@ -1,5 +1,7 @@
 #include "fiscal/common/EventTypeRegistry.h"
 
+#include "fiscal/common/FiscalUtilStrings.h"
+
 #include "fiscal/cte/pcteConversaoCTe.h"
 #include "fiscal/nfe/pcnConversaoNFe.h"
 
@@ -7,15 +9,6 @@
 #include <utility>
 
 namespace {
-
-std::u16string RegistryKey(std::u16string_view kind)
-{
-    std::u16string key(kind);
-    for (char16_t& c : key)
-        if (c >= u'a' && c <= u'z')
-            c = static_cast<char16_t>(c - 0x20);
-    return key;
-}
 
 TEventTypeRegistry& ProcessRegistry()
 {
@@ -29,7 +22,7 @@ void TEventTypeRegistry::Register(TStrToTpEvento converter, std::u16string_view 
 {
     if (converter == nullptr)
         return;
-    std::u16string key = RegistryKey(kind);
+    std::u16string key = UpperAZ(kind);
     const bool known = std::ranges::any_of(entries_, [&](const TStrToTpEventoDFe& e) { return e.NomeDFe == key; });
     if (!known)
         entries_.push_back({converter, std::move(key)});
@@ -37,7 +30,7 @@ void TEventTypeRegistry::Register(TStrToTpEvento converter, std::u16string_view 
 
 TpcnTpEvento TEventTypeRegistry::Convert(bool& ok, std::u16string_view s, std::u16string_view kind) const
 {
-    const std::u16string key = RegistryKey(kind);
+    const std::u16string key = UpperAZ(kind);
     for (const TStrToTpEventoDFe& entry : entries_)
         if (entry.NomeDFe == key)
             return entry.StrToTpEventoMethod(ok, s);

@@ -13,8 +13,3 @@ Currency DoubleToCurrency(double value)
         throw EConvertError(FloatToStr(value) + u" is out of the money range");
     return Currency{static_cast<std::int64_t>(rounded)};
 }
-
-double CurrencyToDouble(Currency value)
-{
-    return static_cast<double>(value.Units) / Currency::Scale;
-}

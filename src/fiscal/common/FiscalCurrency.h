@@ -14,4 +14,3 @@ struct Currency {
 // The nearest ten-thousandth (ties to even), computed on the exact value of the
 // double. NaN, infinities and values beyond the range raise EConvertError.
 Currency DoubleToCurrency(double value);
-double CurrencyToDouble(Currency value);

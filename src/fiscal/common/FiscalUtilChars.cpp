@@ -20,31 +20,6 @@ bool IsKeptByte(unsigned char b)
 
 } // namespace
 
-bool IsLetterChar(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-bool IsDigitChar(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool IsHexDigitChar(char16_t c)
-{
-    return IsDigitChar(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-}
-
-bool IsBase64Char(char16_t c)
-{
-    return IsLetterOrDigitChar(c) || c == u'+' || c == u'/';
-}
-
-bool IsLetterOrDigitChar(char16_t c)
-{
-    return IsLetterChar(c) || IsDigitChar(c);
-}
-
 bool IsAlphaNumericText(std::u16string_view s)
 {
     return std::all_of(s.begin(), s.end(), IsLetterOrDigitChar);

@@ -5,11 +5,26 @@
 
 // Character classes of ASCII letters and digits; characters beyond code 255
 // belong to none of them.
-bool IsLetterChar(char16_t c);
-bool IsDigitChar(char16_t c);
-bool IsHexDigitChar(char16_t c);
-bool IsBase64Char(char16_t c);
-bool IsLetterOrDigitChar(char16_t c);
+constexpr bool IsLetterChar(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+constexpr bool IsDigitChar(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+constexpr bool IsHexDigitChar(char16_t c)
+{
+    return IsDigitChar(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+constexpr bool IsLetterOrDigitChar(char16_t c)
+{
+    return IsLetterChar(c) || IsDigitChar(c);
+}
+constexpr bool IsBase64Char(char16_t c)
+{
+    return IsLetterOrDigitChar(c) || c == u'+' || c == u'/';
+}
 
 // Every character a letter or digit; true for empty text.
 bool IsAlphaNumericText(std::u16string_view s);

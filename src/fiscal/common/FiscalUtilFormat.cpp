@@ -1,5 +1,6 @@
 #include "fiscal/common/FiscalUtilFormat.h"
 
+#include "fiscal/common/CodePage.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FormatSettings.h"
 
@@ -42,11 +43,6 @@ DecimalDigits ToDecimalDigits(double value, int significant)
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
-}
-
-std::u16string Widen(std::string_view ascii)
-{
-    return std::u16string(ascii.begin(), ascii.end());
 }
 
 // Keeps `kept` leading digits, rounding half away from zero.
@@ -136,7 +132,7 @@ std::u16string FloatToStr(double value)
         text.push_back(static_cast<char16_t>(d.digits[0]));
         if (d.digits.size() > 1) {
             text.push_back(separator);
-            text += Widen(std::string_view(d.digits).substr(1));
+            text += AnsiBytesToText(std::string_view(d.digits).substr(1));
         }
         return Concat(text, u"E", IntToText(d.exponent - 1));
     }
@@ -144,16 +140,16 @@ std::u16string FloatToStr(double value)
         text += u"0";
         text.push_back(separator);
         text.append(static_cast<std::size_t>(-d.exponent), u'0');
-        return text + Widen(d.digits);
+        return text + AnsiBytesToText(d.digits);
     }
     const auto integerDigits = static_cast<std::size_t>(d.exponent);
     std::string digits = d.digits;
     if (digits.size() < integerDigits)
         digits.resize(integerDigits, '0');
-    text += Widen(std::string_view(digits).substr(0, integerDigits));
+    text += AnsiBytesToText(std::string_view(digits).substr(0, integerDigits));
     if (digits.size() > integerDigits) {
         text.push_back(separator);
-        text += Widen(std::string_view(digits).substr(integerDigits));
+        text += AnsiBytesToText(std::string_view(digits).substr(integerDigits));
     }
     return text;
 }
@@ -199,10 +195,10 @@ std::u16string FormatFloat(std::u16string_view mask, double value, char16_t deci
     if (layout.thousands)
         GroupThousands(integerDigits, thousandSeparator, text);
     else
-        text += Widen(integerDigits);
+        text += AnsiBytesToText(integerDigits);
     if (!decimalDigits.empty()) {
         text.push_back(decimalSeparator);
-        text += Widen(decimalDigits);
+        text += AnsiBytesToText(decimalDigits);
     }
     return text + layout.suffix;
 }

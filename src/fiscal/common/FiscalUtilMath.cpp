@@ -1,6 +1,7 @@
 #include "fiscal/common/FiscalUtilMath.h"
 
 #include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilChars.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FormatSettings.h"
 
@@ -11,16 +12,11 @@
 
 namespace {
 
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // Appends the digits at s[i...] to ascii; returns how many there were.
 std::size_t TakeDigits(std::u16string_view s, std::size_t& i, std::string& ascii)
 {
     const std::size_t start = i;
-    for (; i < s.size() && IsDigit(s[i]); ++i)
+    for (; i < s.size() && IsDigitChar(s[i]); ++i)
         ascii.push_back(static_cast<char>(s[i]));
     return i - start;
 }
@@ -79,7 +75,7 @@ std::optional<std::int64_t> ParseInteger(std::u16string_view s)
     std::int64_t value = 0;
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     for (; i < s.size(); ++i) {
-        if (!IsDigit(s[i]))
+        if (!IsDigitChar(s[i]))
             return std::nullopt;
         const int digit = s[i] - u'0';
         if (value < (kMin + digit) / 10)

@@ -1,5 +1,7 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 
+#include "fiscal/common/FiscalUtilChars.h"
+
 #include <algorithm>
 #include <charconv>
 #include <vector>
@@ -11,17 +13,6 @@ constexpr std::size_t npos = std::u16string_view::npos;
 int ToPosition(std::size_t index)
 {
     return index == npos ? 0 : static_cast<int>(index) + 1;
-}
-
-char16_t UpperLatin(char16_t c)
-{
-    if (c >= u'a' && c <= u'z')
-        return char16_t(c - 32);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return char16_t(c - 32);
-    if (c == 0xFF)
-        return 0x178;
-    return c;
 }
 
 template <class Map>
@@ -116,14 +107,13 @@ std::u16string LowerAZ(std::u16string_view s)
 
 std::u16string UpperText(std::u16string_view s)
 {
-    return MapChars(s, UpperLatin);
+    return MapChars(s, [](char16_t c) { return UpperLatin(c); });
 }
 
 std::u16string KeepDigits(std::u16string_view s)
 {
     std::u16string digits;
-    std::copy_if(s.begin(), s.end(), std::back_inserter(digits),
-                 [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    std::copy_if(s.begin(), s.end(), std::back_inserter(digits), IsDigitChar);
     return digits;
 }
 

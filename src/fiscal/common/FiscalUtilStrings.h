@@ -32,7 +32,14 @@ constexpr char16_t UpperAZ(char16_t c) { return c >= u'a' && c <= u'z' ? char16_
 constexpr char16_t LowerAZ(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
 std::u16string UpperAZ(std::u16string_view s);
 std::u16string LowerAZ(std::u16string_view s);
-// Upper case of the Latin letters (ASCII and Latin-1), one unit for one unit.
+// Upper case of the Latin letters, one unit for one unit: a-z and U+00E0 to
+// U+00FE (but U+00F7) become their capitals, U+00FF becomes U+0178.
+constexpr char16_t UpperLatin(char16_t c)
+{
+    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return char16_t(c - 32);
+    return c == 0xFF ? char16_t(0x178) : c;
+}
 std::u16string UpperText(std::u16string_view s);
 
 // The characters 0 to 9 of s, in order.

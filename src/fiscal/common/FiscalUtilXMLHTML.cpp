@@ -149,11 +149,6 @@ std::u16string ElementText(std::u16string_view xml, std::u16string_view searched
     return contentStart <= end ? std::u16string(xml.substr(contentStart, end - contentStart)) : std::u16string();
 }
 
-char LowerAZByte(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
 } // namespace
 
 std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool utf8)
@@ -243,7 +238,8 @@ TMarkupTag NextTagFrom(std::string_view bytes, int offset)
             open = i;
         else if (bytes[i] == '>' && open != std::string_view::npos) {
             std::string tag(bytes.substr(open, i + 1 - open));
-            std::transform(tag.begin(), tag.end(), tag.begin(), LowerAZByte);
+            std::transform(tag.begin(), tag.end(), tag.begin(),
+                           [](char c) { return static_cast<char>(LowerAZ(static_cast<unsigned char>(c))); });
             return {std::move(tag), static_cast<int>(open) + 1};
         }
     }

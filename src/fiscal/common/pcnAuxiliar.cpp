@@ -27,7 +27,7 @@ int NumberOr0(std::u16string_view digits)
 }
 
 // The modulus-11 check digit of the digits with weights counting down from
-// first: 11 - (sum mod 11), or 0 when that is 10 or 11.
+// first, 2 followed by 9: 11 - (sum mod 11), or 0 when that is 10 or 11.
 int Modulus11(std::u16string_view digits, int first)
 {
     int sum = 0;
@@ -60,15 +60,10 @@ bool CheckDigitsMatch(const std::u16string& digits, int firstWeight, int secondW
 
 bool AccessKeyCheckDigit(std::u16string_view key, int& digit)
 {
-    static constexpr std::u16string_view kWeights = u"4329876543298765432987654329876543298765432";
     const std::u16string digits = KeepDigits(key);
-    if (digits.size() != kWeights.size())
+    if (digits.size() != 43)
         return false;
-    int sum = 0;
-    for (std::size_t i = 0; i < digits.size(); ++i)
-        sum += (digits[i] - u'0') * (kWeights[i] - u'0');
-    const int rest = sum % 11;
-    digit = rest < 2 ? 0 : 11 - rest;
+    digit = Modulus11(digits, 4);  // weights 4, 3, 2, 9, 8, ... 2
     return true;
 }
 
@@ -108,18 +103,9 @@ bool IsValidCNPJText(std::u16string_view s)
 
 bool IsValidCPFText(std::u16string_view s)
 {
+    // The weights count down from 10 (and 11) to 2 without wrapping.
     const std::u16string digits = DocumentDigits(s, 11);
-    if (digits.empty())
-        return false;
-    // CPF weights count down from 10 (and 11) without wrapping to 9.
-    auto check = [&digits](std::size_t n) {
-        int sum = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            sum += (digits[i] - u'0') * static_cast<int>(n + 1 - i);
-        const int rest = sum % 11;
-        return (rest < 2 ? 0 : 11 - rest) == digits[n] - u'0';
-    };
-    return check(9) && check(10);
+    return !digits.empty() && CheckDigitsMatch(digits, 10, 11);
 }
 
 std::u16string AccessKeyModel(std::u16string_view key)

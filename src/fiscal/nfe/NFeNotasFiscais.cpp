@@ -7,6 +7,7 @@
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/FiscalUtilMath.h"
+#include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 #include "fiscal/common/TextFile.h"
 #include "fiscal/nfe/NFeHolder.h"
@@ -62,16 +63,14 @@ public:
         }
         const std::string_view piece = FText.substr(FCur, std::min(cut + 1, FEnd) - FCur);
         FCur = cut;
-        while (FCur < FEnd && IsBlankByte(FText[FCur]))
+        while (FCur < FEnd && IsBlank(static_cast<unsigned char>(FText[FCur])))
             ++FCur;
-        while (FEnd > FCur && IsBlankByte(FText[FEnd - 1]))
+        while (FEnd > FCur && IsBlank(static_cast<unsigned char>(FText[FEnd - 1])))
             --FEnd;
         return piece;
     }
 
 private:
-    static bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 32; }
-
     std::string_view FText;
     std::size_t FCur = 0;
     std::size_t FEnd;

@@ -132,7 +132,8 @@ void TNFeR::LerEmit()
         LerEndereco(NFe.Emit.EnderEmit);
 }
 
-void TNFeR::LerEndereco(TenderEmit& endereco)
+template <class TEndereco>
+void TNFeR::LerCamposEndereco(TEndereco& endereco)
 {
     endereco.xLgr = LerTexto(u"xLgr");
     endereco.nro = LerTexto(u"nro");
@@ -143,12 +144,17 @@ void TNFeR::LerEndereco(TenderEmit& endereco)
     endereco.UF = LerTexto(u"UF");
     endereco.CEP = LerInteiro(u"CEP");
     endereco.cPais = LerInteiro(u"cPais");
+    endereco.xPais = LerTexto(u"xPais");
+    endereco.fone = LerTexto(u"fone");
+}
+
+void TNFeR::LerEndereco(TenderEmit& endereco)
+{
+    LerCamposEndereco(endereco);
     if (endereco.cPais == 0)
         endereco.cPais = 1058;
-    endereco.xPais = LerTexto(u"xPais");
     if (endereco.xPais.empty())
         endereco.xPais = u"BRASIL";
-    endereco.fone = LerTexto(u"fone");
 }
 
 void TNFeR::LerAvulsa()
@@ -208,17 +214,7 @@ void TNFeR::LerLocal(TRetirada& local)
 {
     local.CNPJCPF = Leitor.rCampoCNPJCPF();
     local.xNome = LerTexto(u"xNome");
-    local.xLgr = LerTexto(u"xLgr");
-    local.nro = LerTexto(u"nro");
-    local.xCpl = LerTexto(u"xCpl");
-    local.xBairro = LerTexto(u"xBairro");
-    local.cMun = LerInteiro(u"cMun");
-    local.xMun = LerTexto(u"xMun");
-    local.UF = LerTexto(u"UF");
-    local.CEP = LerInteiro(u"CEP");
-    local.cPais = LerInteiro(u"cPais");
-    local.xPais = LerTexto(u"xPais");
-    local.fone = LerTexto(u"fone");
+    LerCamposEndereco(local);
     local.Email = LerTexto(u"email");
     local.IE = LerTexto(u"IE");
 }

@@ -15,7 +15,6 @@ TEST(FiscalCurrency, StoresTheNearestTenThousandthOfTheDoubleRead)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DoubleToCurrency(c.value).Units, c.units) << c.value;
-    EXPECT_DOUBLE_EQ(CurrencyToDouble(Currency{105000}), 10.5);
 
     for (const double bad : {1e300, -1e300, 922337203685477.6, std::numeric_limits<double>::quiet_NaN(),
                              std::numeric_limits<double>::infinity()})

@@ -65,7 +65,8 @@ TEST_F(TextFileTest, MissingAndNonRegularFilesRaise)
 }
 
 TEST_F(TextFileTest, UnreadableFileRaises)
-{    const std::filesystem::path unreadable = Write("locked.xml", "x");
+{
+    const std::filesystem::path unreadable = Write("locked.xml", "x");
     std::filesystem::permissions(unreadable, std::filesystem::perms::none);
     if (std::ifstream(unreadable).good())
         GTEST_SKIP() << "running with rights that ignore file permissions";

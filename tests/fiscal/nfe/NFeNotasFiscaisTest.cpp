@@ -20,11 +20,6 @@ std::string Ide(std::string_view nNF)
     return "<ide><nNF>" + std::string(nNF) + "</nNF></ide>";
 }
 
-bool EndsWith(std::u16string_view text, std::u16string_view end)
-{
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 class NFeLoad : public ::testing::Test {
 protected:
     TNFeHolder holder;
@@ -63,7 +58,7 @@ TEST_F(NFeLoad, SplitsAFileIntoItsDocuments)
         ASSERT_EQ(notas.Count(), static_cast<int>(c.nNF.size()));
         for (int i = 0; i < notas.Count(); ++i)
             EXPECT_EQ(notas.Items(i).NFe.Ide.nNF, c.nNF[static_cast<std::size_t>(i)]);
-        EXPECT_TRUE(EndsWith(notas.Items(0).XMLOriginal(), c.firstPieceEnd));
+        EXPECT_TRUE(notas.Items(0).XMLOriginal().ends_with(c.firstPieceEnd));
         EXPECT_EQ(notas.Items(0).NFe.procNFe.nProt, c.firstProtocol);
     }
 }
