@@ -18,7 +18,6 @@ public:
 
     bool Animando() const { return timer_.isActive(); }
     int Quadro() const { return quadro_; }
-    int Quantidade() const { return quantidade_; }
 
 signals:
     void QuadroMudou(int Quadro);

@@ -1,5 +1,6 @@
 #include "app/uFuncoesEmbaralha.h"
 
+#include "fiscal/common/FiscalUtilChars.h"
 #include "platform/DeploymentSettings.h"
 
 #include <QCoreApplication>
@@ -34,33 +35,12 @@ QString ParHexadecimal(int valor)
     return QString::number(valor, 16).toUpper().rightJustified(2, u'0');
 }
 
-int DigitoHexadecimal(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 // Reads one or two characters as a hexadecimal number, as "$" + text would be read.
 int LeHexadecimal(QStringView texto)
 {
-    int valor = texto.isEmpty() ? -1 : 0;
-    for (const QChar c : texto) {
-        const int digito = DigitoHexadecimal(c);
-        if (digito < 0) {
-            valor = -1;
-            break;
-        }
-        valor = valor * 16 + digito;
-    }
-    if (valor < 0)
+    if (texto.isEmpty() || !IsHexText(std::u16string_view(texto.utf16(), static_cast<std::size_t>(texto.size()))))
         throw EConversaoHexadecimal("'$" + texto.toString().toStdString() + "' não é um valor inteiro válido");
-    return valor;
+    return texto.toInt(nullptr, 16);
 }
 
 QString Desembaralha(const QString& texto)

@@ -4,6 +4,7 @@
 #include "app/uFuncoesConfiguracao.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 QString NomeArquivoLog(const QDateTime& Momento)
 {
@@ -21,6 +22,9 @@ void AcrescentaLinhaLog(const QString& Texto, bool ComDataHora, const QDateTime&
 {
     try {
         QFile arquivo(PastaPrograma() + u'/' + NomeArquivoLog(Agora));
+        // Only a regular file: opening a FIFO would wait for a reader for good.
+        if (arquivo.exists() && !QFileInfo(arquivo).isFile())
+            return;
         if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
             return;
         const QString linha = (ComDataHora ? FormataDataHora(Agora) + QStringLiteral(": ") : QString()) + Texto;

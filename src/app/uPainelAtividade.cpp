@@ -1,5 +1,6 @@
 #include "app/uPainelAtividade.h"
 
+#include "app/uFontes.h"
 #include "app/uRegistroAtividade.h"
 
 #include <QPainter>
@@ -19,15 +20,6 @@ void Texto(QPainter& painter, const QRect& lugar, const QString& texto)
 
 }  // namespace
 
-QFont TPainelAtividade::Fonte(bool Negrito)
-{
-    QFont fonte;
-    fonte.setFamilies({QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans")});
-    fonte.setPixelSize(11);
-    fonte.setBold(Negrito);
-    return fonte;
-}
-
 void TPainelAtividade::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
@@ -41,10 +33,10 @@ void TPainelAtividade::paint(QPainter* painter, const QStyleOptionViewItem& opti
         lugar.moveCenter(dbiStatus.center());
         painter->drawImage(lugar, imagem);
     }
-    painter->setFont(Fonte(false));
+    painter->setFont(FonteCalibri(11));
     painter->setPen(option.palette.color(QPalette::Text));
     Texto(*painter, dbtArquivo, index.data(TRegistroAtividade::DS_TITULO).toString());
-    painter->setFont(Fonte(true));
+    painter->setFont(FonteCalibri(11, true));
     painter->setPen(CorMensagem);
     Texto(*painter, dbtStatus, index.data(TRegistroAtividade::DS_MENSAGEM).toString());
     painter->restore();

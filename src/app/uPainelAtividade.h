@@ -23,7 +23,4 @@ public:
 
     // Whether a point of a panel (panel coordinates) lies on its picture, title or message.
     static bool PontoClicavel(const QPoint& Ponto);
-
-    // Calibri (or its stand-in) of a character height of 11 pixels.
-    static QFont Fonte(bool Negrito);
 };

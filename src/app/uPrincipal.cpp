@@ -1,6 +1,7 @@
 #include "app/uPrincipal.h"
 
 #include "app/uBandeja.h"
+#include "app/uFontes.h"
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesMensagem.h"
 #include "app/uGradeAtividade.h"
@@ -39,15 +40,6 @@ constexpr int QuadroRepousoBandeja = 12;
 constexpr int TempoBalaoMs = 120000;
 
 const QColor CorFundo(0xEE, 0xEE, 0xEE);
-
-QFont FonteCalibri(int pixels, bool negrito)
-{
-    QFont fonte;
-    fonte.setFamilies({QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans")});
-    fonte.setPixelSize(pixels);
-    fonte.setBold(negrito);
-    return fonte;
-}
 
 template <class Controle>
 Controle* Cria(QWidget* pai, const char* nome, const QRect& lugar)

@@ -37,6 +37,9 @@ void TRegistroAtividade::ExcluiOrigem(int Origem)
             continue;
         beginRemoveRows(QModelIndex(), linha, linha);
         linhas_.erase(linhas_.begin() + linha);
+        // Those told of the removal read the current row: it must still exist.
+        if (atual_ > linha || atual_ >= rowCount())
+            --atual_;
         endRemoveRows();
     }
     atual_ = -1;

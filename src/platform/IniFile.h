@@ -19,8 +19,6 @@ class IniFile {
 public:
     explicit IniFile(QString fileName);
 
-    const QString& FileName() const { return fileName_; }
-
     // The value, or Default when the file, the section or the key is missing.
     QString ReadString(const QString& Section, const QString& Ident, const QString& Default) const;
 

@@ -12,6 +12,8 @@ class TAmbienteQt : public ::testing::Environment {
 public:
     void SetUp() override
     {
+        // The tests know the build's scrambling key, not a deployment's.
+        qunsetenv("TM_SCRAMBLE_KEY");
         SetBrazilianFormats();
         if (!QCoreApplication::instance())
             aplicacao_ = std::make_unique<TAplicacao>(argc_, argv_);

@@ -8,6 +8,7 @@
 
 #include "app/BandejaFalsa.h"
 #include "app/SuporteTestes.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -83,12 +84,14 @@ TEST(CapturaTela, JanelaPrincipalComTresLinhasSobXvfb)
         GTEST_SKIP() << "Xvfb is not installed";
 
     QProcess servidor;
+    EndsWithTheTest(servidor);
     const int display = IniciaXvfb(servidor, xvfb);
     ASSERT_GE(display, 0) << servidor.readAllStandardError().toStdString();
 
     QFile::remove(ArquivoJanela);
     QFile::remove(ArquivoTela);
     QProcess filho;
+    EndsWithTheTest(filho);
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert("DISPLAY", ":" + QString::number(display));
     ambiente.insert("QT_QPA_PLATFORM", "xcb");

@@ -1,5 +1,6 @@
 // The program itself, started as a process without a display.
 #include "app/SuporteTestes.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ public:
         ambiente.insert("QT_QPA_PLATFORM", "offscreen");
         ambiente.insert("PROGRAMDATA", pastaComum);
         processo_.setProcessEnvironment(ambiente);
+        EndsWithTheTest(processo_);
     }
     TPrograma(const TPrograma&) = delete;
     TPrograma& operator=(const TPrograma&) = delete;

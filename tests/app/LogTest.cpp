@@ -6,6 +6,10 @@
 
 #include <QDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QDateTime Momento(int dia, int mes, int ano, int hora, int minuto, int segundo = 0)
@@ -51,6 +55,22 @@ TEST(AcrescentaLinhaLog, ALogThatCannotBeWrittenLosesTheLineSilently)
     GravaArquivo(pasta.Raiz() + "/arquivo", "");
     ScopedEnvironment programData("PROGRAMDATA", (pasta.Raiz() + "/arquivo").toUtf8());
     EXPECT_NO_THROW(AcrescentaLinhaLog("perdida", true));
+}
+
+TEST(AcrescentaLinhaLog, OnlyARegularFileIsWritten)
+{
+    // Opening a FIFO for writing would wait for a reader for good; here one reads, so a
+    // line written into it shows instead of hanging the test.
+    TPastaComumTemporaria pasta;
+    const QByteArray fifo = (pasta.PastaPrograma() + "/Cl-08-2024.log").toLocal8Bit();
+    ASSERT_TRUE(QDir().mkpath(pasta.PastaPrograma()));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int leitor = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leitor, 0);
+    AcrescentaLinhaLog("perdida", true, Momento(1, 8, 2024, 8, 0));
+    char byte;
+    EXPECT_LE(::read(leitor, &byte, 1), 0) << "nothing goes into the FIFO";
+    ::close(leitor);
 }
 
 TEST(AcrescentaLinhaLog, NamesTheFileAfterTheMonthAndYear)

@@ -2,6 +2,7 @@
 #include "app/uFuncoesEmbaralha.h"
 #include "app/uPrincipal.h"
 #include "app/uRecursos.h"
+#include "app/uTratamentoExcecao.h"
 #include "app/udmPrincipal.h"
 
 #include "app/BandejaFalsa.h"
@@ -427,4 +428,31 @@ TEST_F(PrincipalTest, GrabOfTheWindowWithThreeRowsDuringACycle)
     const QImage imagem = frm->grab().toImage();
     EXPECT_EQ(imagem.size(), QSize(490, 338) * imagem.devicePixelRatio());
     imagem.save(QStringLiteral(TM_TEST_BINARY_DIR) + "/janela-principal-offscreen.png");
+}
+
+TEST_F(PrincipalTest, DeletingRowsKeepsTheCurrentRowAndTheMemoInStep)
+{
+    // Only the "Arquivo TMI" row: a valid import empties the list.
+    GravaConfiguracao("Path", "/dados/xml");
+    const auto frm = Cria();
+    ASSERT_EQ(Titulos(), QStringList({"Arquivo TMI"}));
+    frm->CarregaArquivoConfiguracao(ArquivoTmi(
+        ("[CONFIGURACAO]\n01=" + EmbaralhaTexto(0, "conta") + "\n03=" + EmbaralhaTexto(0, "cnpj") + "\n").toUtf8()));
+    ASSERT_EQ(registro_.Mensagens().size(), 1u);
+    EXPECT_EQ(registro_.Mensagens()[0].Texto, MensagemCarregados);
+    EXPECT_EQ(dm_.cdsRegistroAtividade().rowCount(), 0);
+    EXPECT_EQ(dm_.cdsRegistroAtividade().Atual(), -1);
+    EXPECT_EQ(Componente<QPlainTextEdit>(*frm, "dbmMensagem")->toPlainText(), "");
+
+    // The current first row deleted while the grid shows the list: the row below moves up.
+    registro_.Limpa();
+    dm_.AdicionaRegistroAtividade(TTipoAtividade::tpError, "Arquivo TMI", "tmi", 2);
+    dm_.AdicionaRegistroAtividade(TTipoAtividade::tpError, QString::fromUtf8("Parâmetros"), "parametros", 3);
+    frm->TrayIconClick();
+    ExecutaProtegido([this] { dm_.ExcluiRegistroAtividade(3); });
+    EXPECT_TRUE(registro_.Mensagens().empty());
+    EXPECT_EQ(Titulos(), QStringList({"Arquivo TMI"}));
+    EXPECT_EQ(dm_.cdsRegistroAtividade().Atual(), 0);
+    EXPECT_EQ(Componente<QListView>(*frm, "dbgArquivos")->currentIndex().row(), 0);
+    EXPECT_EQ(Componente<QPlainTextEdit>(*frm, "dbmMensagem")->toPlainText(), "tmi");
 }

@@ -1,5 +1,7 @@
 #include "app/uFuncoesInternet.h"
 
+#include "platform/DeploymentDefaults.h"
+
 #include "support/TestApplication.h"
 #include "support/UnansweredPort.h"
 
@@ -83,7 +85,10 @@ TEST_F(InternetCheck, UnsetOrMalformedAddressFailsTheProbe)
         IsConnectedToNet(address, 80, 5000, &errorText);
         EXPECT_EQ(errorText, "Connect - Error no." + QString::number(QAbstractSocket::HostNotFoundError)) << address;
     }
-    EXPECT_TRUE(SemConexaoInternet(m_noRoute, QProcessEnvironment()));
+    // A build that gives an address is not probed here: tests reach the loopback only.
+    if (QByteArray(TM_PROBE_ADDRESS_DEFAULT).trimmed().isEmpty()) {
+        EXPECT_TRUE(SemConexaoInternet(m_noRoute, QProcessEnvironment()));
+    }
 }
 
 TEST_F(InternetCheck, AReportedConnectionSkipsTheProbe)
@@ -98,8 +103,8 @@ TEST_F(InternetCheck, AReportedConnectionSkipsTheProbe)
     ASSERT_TRUE(flags.open(QIODevice::WriteOnly));
     flags.write("0x1003\n");
     flags.close();
-    // The probe target would fail: an unset address.
-    EXPECT_FALSE(SemConexaoInternet(m_noRoute, QProcessEnvironment()));
+    // The probe would fail: nothing listens on its port.
+    EXPECT_FALSE(SemConexaoInternet(m_noRoute, Probe(kLoopback, ClosedPort())));
 }
 
 TEST_F(InternetCheck, ABadProbePortMeansNoConnection)

@@ -1,5 +1,7 @@
 #include "support/SmtpTestServer.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -54,6 +56,7 @@ SmtpTestServer::SmtpTestServer(const SmtpTestServerOptions& options)
 {
     if (!m_folder.isValid())
         throw std::runtime_error("cannot make a temporary folder");
+    EndsWithTheTest(m_process);
     m_process.setStandardErrorFile(m_folder.filePath("server.log"));
     m_process.start("/usr/bin/python3", Arguments(m_folder.path(), options));
     const QDeadlineTimer deadline(kStartBoundMs);
