@@ -359,3 +359,38 @@ TEST_F(CicloVerificacaoTest, AnExceptionLeavingTheCycleStopsTheIndicatorsAndRest
     EXPECT_EQ(LinhasLog(comum_), QStringList{InicioVerificacao});
     EXPECT_EQ(pasta_.Nomes("ENVIADOS"), QStringList{"nota.xml"});
 }
+
+TEST_F(CicloVerificacaoTest, AFileRewrittenWhileItIsExaminedStaysForALaterCycle)
+{
+    pasta_.Grava("nota.xml", NotaFiscalTeste(1));
+    // The program that made it writes it again while the loaders read it: they see half a file.
+    aoExaminar_ = [this] { pasta_.Grava("nota.xml", NotaFiscalTeste(1).left(100), false); };
+
+    Ciclo();
+    EXPECT_EQ(examinados_, QStringList{"nota.xml"});
+    EXPECT_EQ(pasta_.Nomes(), QStringList{"nota.xml"});
+    EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList());
+}
+
+TEST_F(CicloVerificacaoTest, AFileRewrittenAfterItWasRecognisedIsNotMailed)
+{
+    SmtpTestServer servidor(OpcoesServidor());
+    UsaServidor(servidor);
+    pasta_.Grava("a.xml", NotaFiscalTeste(1));
+    pasta_.Grava("b.xml", NotaFiscalTeste(2));
+    // While b.xml is examined, a.xml, already recognised, is written again with what no loader knows.
+    aoExaminar_ = [this] {
+        if (examinados_.last() == "b.xml")
+            pasta_.Grava("a.xml", "lixo", false);
+    };
+
+    Ciclo();
+    EXPECT_TRUE(servidor.Messages().empty());
+    EXPECT_EQ(pasta_.Nomes(), QStringList({"a.xml", "b.xml"}));
+    EXPECT_EQ(pasta_.Nomes("ENVIADOS"), QStringList());
+    const QStringList linhas = LinhasLog(comum_);
+    ASSERT_EQ(linhas.size(), 5) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas[1].startsWith("@ ERRO TRANSMISSAO: ") && linhas[1].contains("a.xml")) << linhas[1].toStdString();
+    EXPECT_EQ(linhas.mid(2), QStringList({Resumo(0, 0), TerminoVerificacao, ""}));
+    EXPECT_TRUE(painel_.Envios.empty());
+}
