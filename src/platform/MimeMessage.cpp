@@ -4,7 +4,6 @@
 #include "platform/PlatformException.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
@@ -75,11 +74,8 @@ MimeContent MimeMessage::Open() const
     MimeContent content;
     content.AddText(Header(m_subject, m_sender, m_recipients, boundary));
     for (const QString& path : m_attachments) {
-        auto file = std::make_unique<QFile>(path);
-        if (!file->open(QIODevice::ReadOnly))
-            throw PlatformException("Could not open " + PlatformException::Visible(path) + ": " + file->errorString());
         content.AddText(PartHeader(QFileInfo(path).fileName(), boundary));
-        content.AddFile(std::move(file));
+        content.AddFile(path);
     }
     content.AddText("--" + boundary + "--\r\n");
     return content;
