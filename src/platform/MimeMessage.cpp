@@ -10,12 +10,6 @@
 
 namespace {
 
-void CheckAddress(const QString& address)
-{
-    if (!MimeIsPlainAddress(address))
-        throw PlatformException("Not a plain mail address: \"" + PlatformException::Visible(address) + "\"");
-}
-
 QByteArray Header(const QString& subject, const QString& sender, const QStringList& recipients,
                   const QByteArray& boundary)
 {
@@ -65,9 +59,9 @@ MimeContent MimeMessage::Open() const
         throw PlatformException("The message has no sender");
     if (m_recipients.isEmpty())
         throw PlatformException("The message has no recipient");
-    CheckAddress(m_sender);
+    MimeCheckPlainAddress<PlatformException>(m_sender);
     for (const QString& recipient : m_recipients)
-        CheckAddress(recipient);
+        MimeCheckPlainAddress<PlatformException>(recipient);
 
     // "=_" never occurs in base64 text, so no line of a part can match the boundary.
     const QByteArray boundary = "=_" + QUuid::createUuid().toByteArray(QUuid::Id128);

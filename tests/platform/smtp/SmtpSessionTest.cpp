@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -377,4 +378,28 @@ TEST_F(SmtpSessionTest, ConnectingAgainClosesTheOpenSession)
     message.AddAttachment(MakeFile("a.xml", "a"));
     session.Send(message);
     EXPECT_EQ(server.Messages().size(), 1u);
+}
+
+TEST_F(SmtpSessionTest, AnAddressThatIsNotPlainNeverReachesACommand)
+{
+    SmtpTestServer server;
+    SmtpSession session;
+    session.Connect(Account(server));
+    const auto oneLine = [sent = false](QByteArray& piece) mutable {
+        piece = "Subject: x\r\n\r\nx\r\n";
+        return !std::exchange(sent, true);
+    };
+    const std::pair<QString, QStringList> cases[] = {
+        {kAccount + ">\r\nRCPT TO:<other@example.test", {kAccount}},
+        {kAccount, {"other@example.test> NOTIFY=NEVER"}},
+        {kAccount, {}},
+    };
+    for (const auto& [sender, recipients] : cases) {
+        EXPECT_THROW(session.Send(sender, recipients, oneLine), SmtpException) << sender.toStdString();
+        EXPECT_TRUE(session.Connected());
+    }
+    session.Send(kAccount, {kAccount}, oneLine);
+    const auto received = server.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].RcptTos, QStringList{kAccount});
 }
