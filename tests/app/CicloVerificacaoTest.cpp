@@ -48,6 +48,12 @@ class CicloVerificacaoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Only what a test sets reaches the cycle: the mail goes to a closed port of the
+        // loopback until a test starts a server, whatever the build or the shell names.
+        opcoes_.Ambiente = QProcessEnvironment();
+        opcoes_.Ambiente.insert("TM_MAIL_HOST", "127.0.0.1");
+        opcoes_.Ambiente.insert("TM_MAIL_PORT", QString::number(PortaFechada()));
+        opcoes_.Ambiente.insert("TM_MAIL_DOMAIN", DominioTeste);
         // No default route in these files: the probe decides, and its port listens.
         ASSERT_TRUE(rotas_.isValid());
         GravaArquivo(rotas_.filePath("route"), "");
@@ -282,10 +288,7 @@ TEST_F(CicloVerificacaoTest, AFolderWithoutXmlFilesWritesNothing)
 
 TEST_F(CicloVerificacaoTest, WithoutInternetNoFileIsTouched)
 {
-    QTcpServer fechado;
-    ASSERT_TRUE(fechado.listen(QHostAddress("127.0.0.1")));
-    Sonda(fechado.serverPort());
-    fechado.close();
+    Sonda(PortaFechada());
     pasta_.Grava("nota.xml", NotaFiscalTeste(1));
     pasta_.Grava("lixo.xml", "lixo");
 
@@ -319,7 +322,7 @@ TEST_F(CicloVerificacaoTest, ATickDuringACycleDoesNotEnterItAndTheCycleKeepsItsF
         EXPECT_TRUE(ciclo_->EmExecucao());
     };
 
-    Ciclo();  // no mail settings: the dispatch cannot connect
+    Ciclo();  // the dispatch cannot connect
     EXPECT_FALSE(timerDuranteCiclo);
     EXPECT_TRUE(timer_.isActive());
     EXPECT_FALSE(ciclo_->EmExecucao());
@@ -327,9 +330,11 @@ TEST_F(CicloVerificacaoTest, ATickDuringACycleDoesNotEnterItAndTheCycleKeepsItsF
     EXPECT_EQ(pasta_.Nomes(), QStringList{"a.xml"});
     EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList{"b.xml"});
     EXPECT_EQ(outra.Nomes(), QStringList({"a.xml", "b.xml"}));
-    EXPECT_EQ(LinhasLog(comum_),
-              QStringList({InicioVerificacao, "@ ERRO CONEXAO: Mail setting not given: TM_MAIL_HOST, TM_MAIL_DOMAIN",
-                           TerminoVerificacao, ""}));
+    const QStringList linhas = LinhasLog(comum_);
+    ASSERT_EQ(linhas.size(), 4) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas[0], InicioVerificacao);
+    EXPECT_TRUE(linhas[1].startsWith("@ ERRO CONEXAO: Could not connect to 127.0.0.1:")) << linhas[1].toStdString();
+    EXPECT_EQ(linhas.mid(2), QStringList({TerminoVerificacao, ""}));
 }
 
 TEST_F(CicloVerificacaoTest, FilesNotReadyAreLeftOrRejectedUnopened)

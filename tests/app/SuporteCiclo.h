@@ -11,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -38,6 +39,15 @@ inline SmtpTestServerOptions OpcoesServidor()
     opcoes.User = EnderecoTeste;
     opcoes.Password = ContaTeste;
     return opcoes;
+}
+
+// A port of 127.0.0.1 that nothing listens on: a connection to it is refused.
+inline quint16 PortaFechada()
+{
+    QTcpServer servidor;
+    if (!servidor.listen(QHostAddress::LocalHost))
+        return 0;
+    return servidor.serverPort();
 }
 
 // The deployment's settings pointing the mail at a test server.
