@@ -60,8 +60,8 @@ TEST(MoveParaSubpasta, LeavesAFileWrittenAfterTheCycleBegan)
     EXPECT_FALSE(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", "a.xml", inicio, std::chrono::milliseconds(0)));
     EXPECT_EQ(pasta.Nomes(), QStringList{"a.xml"});
     EXPECT_FALSE(QDir(pasta.Arquivo("ENVIADOS")).exists());
-    // Older than five seconds before the cycle began: it moves.
-    EXPECT_TRUE(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", "a.xml", inicio + std::chrono::seconds(6),
+    // For a cycle that began a minute later it is settled, and it moves.
+    EXPECT_TRUE(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", "a.xml", inicio + std::chrono::minutes(1),
                                  std::chrono::milliseconds(0)));
     EXPECT_EQ(pasta.Nomes("ENVIADOS"), QStringList{"a.xml"});
 }
