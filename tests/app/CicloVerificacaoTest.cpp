@@ -24,13 +24,6 @@ namespace {
 const QString InicioVerificacao = "@ *** INICIO DA VERIFICAÇÃO ***";
 const QString TerminoVerificacao = "@ *** TÉRMINO DA VERIFICAÇÃO ***";
 
-QString Resumo(int lotes, int arquivos)
-{
-    return QString("@ VERIFICAÇÃO REALIZADA, QUANTIDADE DE PROCESSOS DISPARADOS: %1 - QUANTIDADE DE ARQUIVOS: %2")
-        .arg(lotes, 4, 10, QChar('0'))
-        .arg(arquivos, 4, 10, QChar('0'));
-}
-
 // Names of NF-e files, some in upper case: sorting them with case would
 // put every "NFe" before every "nfe".
 QString NomeFiscal(int i)

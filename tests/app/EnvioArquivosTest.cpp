@@ -66,13 +66,6 @@ protected:
     TPainelFalso painel_;
 };
 
-QString Resumo(int lotes, int arquivos)
-{
-    return QString("@ VERIFICAÇÃO REALIZADA, QUANTIDADE DE PROCESSOS DISPARADOS: %1 - QUANTIDADE DE ARQUIVOS: %2")
-        .arg(lotes, 4, 10, QChar('0'))
-        .arg(arquivos, 4, 10, QChar('0'));
-}
-
 }  // namespace
 
 TEST_F(EnvioArquivosTest, AFailedConnectionLogsOneLineAndMovesNothing)

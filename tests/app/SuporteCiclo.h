@@ -109,6 +109,14 @@ private:
     QTemporaryDir pasta_;
 };
 
+// The dispatch's summary line as LinhasLog gives it.
+inline QString Resumo(int lotes, int arquivos)
+{
+    return QString("@ VERIFICAÇÃO REALIZADA, QUANTIDADE DE PROCESSOS DISPARADOS: %1 - QUANTIDADE DE ARQUIVOS: %2")
+        .arg(lotes, 4, 10, QChar('0'))
+        .arg(arquivos, 4, 10, QChar('0'));
+}
+
 // The lines of the month's log: a dated line as "@ " + its text, an undated one as it is.
 inline QStringList LinhasLog(const TPastaComumTemporaria& comum)
 {
