@@ -97,15 +97,15 @@ protected:
         ciclo_->TimerSincronizacaoTimer(dados_, timer_);
     }
 
-    // Recognised files numbered from..to-1, and the list of their names.
-    QStringList GravaFiscais(int de, int ate) const
+    // Recognised files numbered from 0 in the folder; their names in the order a cycle takes them.
+    static QStringList GravaFiscais(const TPastaTeste& pasta, int quantos)
     {
         QStringList nomes;
-        for (int i = de; i < ate; ++i) {
-            pasta_.Grava(NomeFiscal(i), NotaFiscalTeste(i));
+        for (int i = 0; i < quantos; ++i) {
+            pasta.Grava(NomeFiscal(i), NotaFiscalTeste(i));
             nomes << NomeFiscal(i);
         }
-        return nomes;
+        return Ordenados(nomes);
     }
 
     TPastaComumTemporaria comum_;
@@ -131,7 +131,7 @@ TEST_F(CicloVerificacaoTest, MailsRecognisedFilesInBatchesOfFiftyAndRejectsTheRe
 {
     SmtpTestServer servidor(OpcoesServidor());
     UsaServidor(servidor);
-    const QStringList fiscais = Ordenados(GravaFiscais(0, 120));
+    const QStringList fiscais = GravaFiscais(pasta_, 120);
     const QStringList lixo = {"lixo.xml", "Outro.XML", "vazio.xml"};
     pasta_.Grava("lixo.xml", "<?xml version=\"1.0\"?><lixo/>");
     pasta_.Grava("Outro.XML", "{}");
@@ -204,12 +204,7 @@ TEST_F(CicloVerificacaoTest, ABatchTheServerDidNotTakeStaysAndGoesInTheNextCycle
         SmtpTestServer servidor(opcoes);
         UsaServidor(servidor);
         ciclo_.reset();
-        QStringList fiscais;
-        for (int i = 0; i < 120; ++i) {
-            pasta.Grava(NomeFiscal(i), NotaFiscalTeste(i));
-            fiscais << NomeFiscal(i);
-        }
-        fiscais = Ordenados(fiscais);
+        const QStringList fiscais = GravaFiscais(pasta, 120);
 
         Ciclo();
         QStringList enviados = fiscais.mid(0, 50);
