@@ -55,9 +55,16 @@ QStringList ListaArquivos(const QString& Mascara)
     return nomes;
 }
 
-bool MoveParaSubpasta(const QString& Pasta, const QString& Subpasta, const QString& Nome,
-                      std::chrono::milliseconds EsperaCriacao)
+bool ArquivoRecente(const QString& Pasta, const QString& Nome, std::filesystem::file_time_type Inicio)
 {
+    return CheckFileReadiness(CaminhoSistema(ArquivoNaPasta(Pasta, Nome)), Inicio) == FileReadiness::BeingWritten;
+}
+
+bool MoveParaSubpasta(const QString& Pasta, const QString& Subpasta, const QString& Nome,
+                      std::filesystem::file_time_type Inicio, std::chrono::milliseconds EsperaCriacao)
+{
+    if (ArquivoRecente(Pasta, Nome, Inicio))
+        return false;
     const QString destino = ArquivoNaPasta(Pasta, Subpasta);
     // A folder that cannot be created is not waited for: the move fails at once.
     if (!QFileInfo(destino).isDir() && QDir().mkpath(destino))

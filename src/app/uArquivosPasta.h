@@ -19,9 +19,15 @@ std::filesystem::path CaminhoSistema(const QString& Nome);
 // letter case, with the Brazilian collation.
 QStringList ListaArquivos(const QString& Mascara);
 
+// Whether the file Nome of Pasta is a regular file modified later than 5
+// seconds before Inicio, the start of a cycle.
+bool ArquivoRecente(const QString& Pasta, const QString& Nome, std::filesystem::file_time_type Inicio);
+
 // Moves the file Nome of Pasta into the subfolder Subpasta, replacing a file of
-// the same name there. A missing subfolder is created with its parents, and the
-// move then waits four times EsperaCriacao, the events processed throughout; a
-// subfolder that cannot be created is not waited for. Returns whether the file moved.
+// the same name there, unless it is recent for a cycle that began at Inicio:
+// what the cycle examined is not what would move. A missing subfolder is
+// created with its parents, and the move then waits four times EsperaCriacao,
+// the events processed throughout; a subfolder that cannot be created is not
+// waited for. Returns whether the file moved.
 bool MoveParaSubpasta(const QString& Pasta, const QString& Subpasta, const QString& Nome,
-                      std::chrono::milliseconds EsperaCriacao);
+                      std::filesystem::file_time_type Inicio, std::chrono::milliseconds EsperaCriacao);

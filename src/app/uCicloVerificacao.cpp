@@ -7,7 +7,6 @@
 #include "app/uPainelCiclo.h"
 #include "app/uReconhecimento.h"
 #include "app/udmPrincipal.h"
-#include "platform/WatchedFiles.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -82,7 +81,7 @@ void TCicloVerificacao::ExaminaArquivo(const TValoresCiclo& Valores, const QStri
                                        std::vector<QStringList>& Lotes)
 {
     // A file still being written waits for a later cycle, untouched.
-    if (CheckFileReadiness(CaminhoSistema(ArquivoNaPasta(Valores.Path, Nome))) == FileReadiness::BeingWritten)
+    if (ArquivoRecente(Valores.Path, Nome, Valores.Inicio))
         return;
     if (!reconhecedor_.ArquivoFiscalValido(Valores.Path, Nome)) {
         MoverRejeitado(Valores, Nome);
@@ -96,5 +95,6 @@ void TCicloVerificacao::ExaminaArquivo(const TValoresCiclo& Valores, const QStri
 void TCicloVerificacao::MoverRejeitado(const TValoresCiclo& Valores, const QString& NomeArquivo)
 {
     // A file that does not move stays and is examined again in the next cycle.
-    MoveParaSubpasta(Valores.Path, QStringLiteral("REJEITADOS"), NomeArquivo, opcoes_.EsperaCriacaoPasta);
+    MoveParaSubpasta(Valores.Path, QStringLiteral("REJEITADOS"), NomeArquivo, Valores.Inicio,
+                     opcoes_.EsperaCriacaoPasta);
 }

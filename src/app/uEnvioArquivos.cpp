@@ -6,6 +6,7 @@
 #include "app/uFuncoesLog.h"
 #include "app/uPainelCiclo.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/PlatformException.h"
 
 #include <QDateTime>
 
@@ -107,13 +108,17 @@ void TEnvioArquivos::MontaMensagem(const QString& Endereco, const QStringList& L
     IdMessage.SetSubject(ExtraiDigitos(valores_.Valor03));
     IdMessage.SetSender(Endereco);
     IdMessage.SetRecipients(Endereco);
-    for (const QString& nome : Lote)
+    for (const QString& nome : Lote) {
+        // What was written after the cycle examined it may be no fiscal document.
+        if (ArquivoRecente(valores_.Path, nome, valores_.Inicio))
+            throw PlatformException(PlatformException::Visible(nome) + " was written again after it was examined");
         IdMessage.AddAttachment(ArquivoNaPasta(valores_.Path, nome));
+    }
 }
 
 void TEnvioArquivos::MoverEnviados(const QStringList& Lote)
 {
     // A file that does not move stays in the folder and goes again in a later cycle.
     for (const QString& nome : Lote)
-        MoveParaSubpasta(valores_.Path, QStringLiteral("ENVIADOS"), nome, esperaCriacaoPasta_);
+        MoveParaSubpasta(valores_.Path, QStringLiteral("ENVIADOS"), nome, valores_.Inicio, esperaCriacaoPasta_);
 }

@@ -29,7 +29,9 @@ public:
     // Sends every batch (lists of bare file names of the watched folder) and
     // logs what happened. A batch stays in the folder unless the server accepted
     // its message; after a broken connection the later batches fail too, each
-    // with its own line, and wait for the next cycle.
+    // with its own line, and wait for the next cycle. A batch with a file
+    // written again since the cycle began is not sent, and a file written again
+    // since its batch went stays: what was examined and sent is what moves.
     void EnviarArquivos(const std::vector<QStringList>& Lotes);
 
 private:

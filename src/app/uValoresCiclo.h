@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <filesystem>
+
 struct TDadosConfiguracao;
 
 // The configuration values a verification cycle works with, copied when it
@@ -12,6 +14,10 @@ struct TValoresCiclo {
     QString Valor03;      // the company's CNPJ; its digits are the subject of the messages
     QString Valor04;      // the company name
     QString Path;         // the watched folder, as stored
+    // When the values were copied. A file modified later than 5 seconds before
+    // it is neither read, mailed nor moved in this cycle: it was still being
+    // written, or was written again after the cycle examined it.
+    std::filesystem::file_time_type Inicio = std::filesystem::file_time_type::clock::now();
 
     static TValoresCiclo De(const TDadosConfiguracao& Dados);
 

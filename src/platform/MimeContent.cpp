@@ -5,6 +5,13 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Bytes read at a time: 1024 whole base64 lines.
@@ -33,12 +40,28 @@ MimeContent::~MimeContent() = default;
 
 void MimeContent::AddText(const QByteArray& text)
 {
-    m_segments.push_back({text, nullptr});
+    m_segments.push_back({text, nullptr, QString()});
 }
 
-void MimeContent::AddFile(std::unique_ptr<QFile> file)
+void MimeContent::AddFile(const QString& path)
 {
-    m_segments.push_back({QByteArray(), std::move(file)});
+    const auto fail = [&path](const QString& reason) {
+        throw PlatformException("Could not open " + PlatformException::Visible(path) + ": " + reason);
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        fail("not a regular file");
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(file->errorString());
+    }
+    m_segments.push_back({QByteArray(), std::move(file), path});
 }
 
 bool MimeContent::Next(QByteArray& piece)
@@ -56,7 +79,7 @@ bool MimeContent::Next(QByteArray& piece)
             return true;
         }
         if (segment.File->error() != QFileDevice::NoError)
-            throw PlatformException("Could not read " + PlatformException::Visible(segment.File->fileName()) + ": " + segment.File->errorString());
+            throw PlatformException("Could not read " + PlatformException::Visible(segment.Path) + ": " + segment.File->errorString());
         segment.File.reset();
         ++m_next;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -17,8 +18,10 @@ public:
     ~MimeContent();
 
     void AddText(const QByteArray& text);
-    // The file, open for reading, goes out in base64 lines.
-    void AddFile(std::unique_ptr<QFile> file);
+    // Opens the file, which goes out in base64 lines. Raises PlatformException
+    // when it cannot be opened or is no regular file; the open never waits, so
+    // a pipe that no one writes is refused too.
+    void AddFile(const QString& path);
 
     // Fills the next piece; false when the message is complete. Raises
     // PlatformException when a file cannot be read.
@@ -28,6 +31,7 @@ private:
     struct Segment {
         QByteArray Text;
         std::unique_ptr<QFile> File;
+        QString Path;
     };
 
     std::vector<Segment> m_segments;

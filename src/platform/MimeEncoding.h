@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformException.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -21,3 +23,11 @@ QByteArray MimeBase64Lines(QByteArrayView bytes);
 // True for a bare address (no display name) of printable ASCII without blanks,
 // angle brackets, commas or semicolons: safe in a header and in an SMTP command.
 bool MimeIsPlainAddress(const QString& address);
+
+// Raises Exception, a PlatformException, naming the address unless it is a plain one.
+template <class Exception>
+void MimeCheckPlainAddress(const QString& address)
+{
+    if (!MimeIsPlainAddress(address))
+        throw Exception("Not a plain mail address: \"" + PlatformException::Visible(address) + "\"");
+}

@@ -4,18 +4,11 @@
 #include "platform/PlatformException.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
 
 namespace {
-
-void CheckAddress(const QString& address)
-{
-    if (!MimeIsPlainAddress(address))
-        throw PlatformException("Not a plain mail address: \"" + PlatformException::Visible(address) + "\"");
-}
 
 QByteArray Header(const QString& subject, const QString& sender, const QStringList& recipients,
                   const QByteArray& boundary)
@@ -66,20 +59,17 @@ MimeContent MimeMessage::Open() const
         throw PlatformException("The message has no sender");
     if (m_recipients.isEmpty())
         throw PlatformException("The message has no recipient");
-    CheckAddress(m_sender);
+    MimeCheckPlainAddress<PlatformException>(m_sender);
     for (const QString& recipient : m_recipients)
-        CheckAddress(recipient);
+        MimeCheckPlainAddress<PlatformException>(recipient);
 
     // "=_" never occurs in base64 text, so no line of a part can match the boundary.
     const QByteArray boundary = "=_" + QUuid::createUuid().toByteArray(QUuid::Id128);
     MimeContent content;
     content.AddText(Header(m_subject, m_sender, m_recipients, boundary));
     for (const QString& path : m_attachments) {
-        auto file = std::make_unique<QFile>(path);
-        if (!file->open(QIODevice::ReadOnly))
-            throw PlatformException("Could not open " + PlatformException::Visible(path) + ": " + file->errorString());
         content.AddText(PartHeader(QFileInfo(path).fileName(), boundary));
-        content.AddFile(std::move(file));
+        content.AddFile(path);
     }
     content.AddText("--" + boundary + "--\r\n");
     return content;

@@ -24,7 +24,8 @@ public:
 
     // Opens every attached file and lays out the message. Raises
     // PlatformException for an address that is not a plain one, a missing
-    // sender or recipient, or a file that cannot be opened.
+    // sender or recipient, or a file that cannot be opened or is no regular
+    // file; opening never waits.
     MimeContent Open() const;
 
 private:

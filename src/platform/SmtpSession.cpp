@@ -55,12 +55,6 @@ QSslConfiguration TlsConfiguration(const QString& caFile)
     return configuration;
 }
 
-void CheckAddress(const QString& address)
-{
-    if (!MimeIsPlainAddress(address))
-        throw SmtpException("Not a plain mail address: \"" + PlatformException::Visible(address) + "\"");
-}
-
 } // namespace
 
 SmtpSession::SmtpSession(SmtpTimeouts timeouts) : m_timeouts(timeouts)
@@ -110,11 +104,11 @@ void SmtpSession::Send(const QString& sender, const QStringList& recipients, con
 {
     if (!Connected())
         throw SmtpException("Not connected to the mail server");
-    CheckAddress(sender);
+    MimeCheckPlainAddress<SmtpException>(sender);
     if (recipients.isEmpty())
         throw SmtpException("The message has no recipient");
     for (const QString& recipient : recipients)
-        CheckAddress(recipient);
+        MimeCheckPlainAddress<SmtpException>(recipient);
     try {
         Command("MAIL FROM:<" + sender.toLatin1() + ">", {250});
         for (const QString& recipient : recipients)

@@ -24,20 +24,44 @@ TEST(ListaArquivos, SortsTheMatchingEntriesIgnoringCaseAndDropsDotNames)
     EXPECT_EQ(ListaArquivos(pasta.Arquivo("nada/*.xml")), QStringList());
 }
 
+namespace {
+
+bool Move(const QString& pasta, const QString& subpasta, const QString& nome)
+{
+    return MoveParaSubpasta(pasta, subpasta, nome, std::filesystem::file_time_type::clock::now(),
+                            std::chrono::milliseconds(0));
+}
+
+}  // namespace
+
 TEST(MoveParaSubpasta, CreatesTheSubfolderAndReplacesAFileOfTheSameName)
 {
     TPastaTeste pasta;
     pasta.Grava("a.xml", "novo");
     pasta.Grava("b.xml", "b");
-    ASSERT_TRUE(MoveParaSubpasta(pasta.Caminho(), "REJEITADOS", "a.xml", std::chrono::milliseconds(0)));
+    ASSERT_TRUE(Move(pasta.Caminho(), "REJEITADOS", "a.xml"));
     pasta.Grava("a.xml", "mais novo");
-    ASSERT_TRUE(MoveParaSubpasta(pasta.Caminho() + "/", "REJEITADOS", "a.xml", std::chrono::milliseconds(0)));
+    ASSERT_TRUE(Move(pasta.Caminho() + "/", "REJEITADOS", "a.xml"));
     EXPECT_EQ(ConteudoArquivo(pasta.Arquivo("REJEITADOS/a.xml")), "mais novo");
     EXPECT_EQ(pasta.Nomes(), QStringList({"b.xml"}));
 
     // A file in the way of the subfolder: nothing moves, nothing is lost.
     pasta.Grava("ENVIADOS", "no caminho");
-    EXPECT_FALSE(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", "b.xml", std::chrono::milliseconds(0)));
-    EXPECT_FALSE(MoveParaSubpasta(pasta.Caminho(), "REJEITADOS", "sumido.xml", std::chrono::milliseconds(0)));
+    EXPECT_FALSE(Move(pasta.Caminho(), "ENVIADOS", "b.xml"));
+    EXPECT_FALSE(Move(pasta.Caminho(), "REJEITADOS", "sumido.xml"));
     EXPECT_EQ(pasta.Nomes(), QStringList({"ENVIADOS", "b.xml"}));
+}
+
+TEST(MoveParaSubpasta, LeavesAFileWrittenAfterTheCycleBegan)
+{
+    TPastaTeste pasta;
+    const auto inicio = std::filesystem::file_time_type::clock::now();
+    pasta.Grava("a.xml", "escrito agora", false);
+    EXPECT_FALSE(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", "a.xml", inicio, std::chrono::milliseconds(0)));
+    EXPECT_EQ(pasta.Nomes(), QStringList{"a.xml"});
+    EXPECT_FALSE(QDir(pasta.Arquivo("ENVIADOS")).exists());
+    // For a cycle that began a minute later it is settled, and it moves.
+    EXPECT_TRUE(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", "a.xml", inicio + std::chrono::minutes(1),
+                                 std::chrono::milliseconds(0)));
+    EXPECT_EQ(pasta.Nomes("ENVIADOS"), QStringList{"a.xml"});
 }

@@ -24,13 +24,6 @@ namespace {
 const QString InicioVerificacao = "@ *** INICIO DA VERIFICAÇÃO ***";
 const QString TerminoVerificacao = "@ *** TÉRMINO DA VERIFICAÇÃO ***";
 
-QString Resumo(int lotes, int arquivos)
-{
-    return QString("@ VERIFICAÇÃO REALIZADA, QUANTIDADE DE PROCESSOS DISPARADOS: %1 - QUANTIDADE DE ARQUIVOS: %2")
-        .arg(lotes, 4, 10, QChar('0'))
-        .arg(arquivos, 4, 10, QChar('0'));
-}
-
 // Names of NF-e files, some in upper case: sorting them with case would
 // put every "NFe" before every "nfe".
 QString NomeFiscal(int i)
@@ -48,6 +41,12 @@ class CicloVerificacaoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Only what a test sets reaches the cycle: the mail goes to a closed port of the
+        // loopback until a test starts a server, whatever the build or the shell names.
+        opcoes_.Ambiente = QProcessEnvironment();
+        opcoes_.Ambiente.insert("TM_MAIL_HOST", "127.0.0.1");
+        opcoes_.Ambiente.insert("TM_MAIL_PORT", QString::number(PortaFechada()));
+        opcoes_.Ambiente.insert("TM_MAIL_DOMAIN", DominioTeste);
         // No default route in these files: the probe decides, and its port listens.
         ASSERT_TRUE(rotas_.isValid());
         GravaArquivo(rotas_.filePath("route"), "");
@@ -98,15 +97,15 @@ protected:
         ciclo_->TimerSincronizacaoTimer(dados_, timer_);
     }
 
-    // Recognised files numbered from..to-1, and the list of their names.
-    QStringList GravaFiscais(int de, int ate) const
+    // Recognised files numbered from 0 in the folder; their names in the order a cycle takes them.
+    static QStringList GravaFiscais(const TPastaTeste& pasta, int quantos)
     {
         QStringList nomes;
-        for (int i = de; i < ate; ++i) {
-            pasta_.Grava(NomeFiscal(i), NotaFiscalTeste(i));
+        for (int i = 0; i < quantos; ++i) {
+            pasta.Grava(NomeFiscal(i), NotaFiscalTeste(i));
             nomes << NomeFiscal(i);
         }
-        return nomes;
+        return Ordenados(nomes);
     }
 
     TPastaComumTemporaria comum_;
@@ -132,7 +131,7 @@ TEST_F(CicloVerificacaoTest, MailsRecognisedFilesInBatchesOfFiftyAndRejectsTheRe
 {
     SmtpTestServer servidor(OpcoesServidor());
     UsaServidor(servidor);
-    const QStringList fiscais = Ordenados(GravaFiscais(0, 120));
+    const QStringList fiscais = GravaFiscais(pasta_, 120);
     const QStringList lixo = {"lixo.xml", "Outro.XML", "vazio.xml"};
     pasta_.Grava("lixo.xml", "<?xml version=\"1.0\"?><lixo/>");
     pasta_.Grava("Outro.XML", "{}");
@@ -205,12 +204,7 @@ TEST_F(CicloVerificacaoTest, ABatchTheServerDidNotTakeStaysAndGoesInTheNextCycle
         SmtpTestServer servidor(opcoes);
         UsaServidor(servidor);
         ciclo_.reset();
-        QStringList fiscais;
-        for (int i = 0; i < 120; ++i) {
-            pasta.Grava(NomeFiscal(i), NotaFiscalTeste(i));
-            fiscais << NomeFiscal(i);
-        }
-        fiscais = Ordenados(fiscais);
+        const QStringList fiscais = GravaFiscais(pasta, 120);
 
         Ciclo();
         QStringList enviados = fiscais.mid(0, 50);
@@ -282,10 +276,7 @@ TEST_F(CicloVerificacaoTest, AFolderWithoutXmlFilesWritesNothing)
 
 TEST_F(CicloVerificacaoTest, WithoutInternetNoFileIsTouched)
 {
-    QTcpServer fechado;
-    ASSERT_TRUE(fechado.listen(QHostAddress("127.0.0.1")));
-    Sonda(fechado.serverPort());
-    fechado.close();
+    Sonda(PortaFechada());
     pasta_.Grava("nota.xml", NotaFiscalTeste(1));
     pasta_.Grava("lixo.xml", "lixo");
 
@@ -319,7 +310,7 @@ TEST_F(CicloVerificacaoTest, ATickDuringACycleDoesNotEnterItAndTheCycleKeepsItsF
         EXPECT_TRUE(ciclo_->EmExecucao());
     };
 
-    Ciclo();  // no mail settings: the dispatch cannot connect
+    Ciclo();  // the dispatch cannot connect
     EXPECT_FALSE(timerDuranteCiclo);
     EXPECT_TRUE(timer_.isActive());
     EXPECT_FALSE(ciclo_->EmExecucao());
@@ -327,9 +318,11 @@ TEST_F(CicloVerificacaoTest, ATickDuringACycleDoesNotEnterItAndTheCycleKeepsItsF
     EXPECT_EQ(pasta_.Nomes(), QStringList{"a.xml"});
     EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList{"b.xml"});
     EXPECT_EQ(outra.Nomes(), QStringList({"a.xml", "b.xml"}));
-    EXPECT_EQ(LinhasLog(comum_),
-              QStringList({InicioVerificacao, "@ ERRO CONEXAO: Mail setting not given: TM_MAIL_HOST, TM_MAIL_DOMAIN",
-                           TerminoVerificacao, ""}));
+    const QStringList linhas = LinhasLog(comum_);
+    ASSERT_EQ(linhas.size(), 4) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas[0], InicioVerificacao);
+    EXPECT_TRUE(linhas[1].startsWith("@ ERRO CONEXAO: Could not connect to 127.0.0.1:")) << linhas[1].toStdString();
+    EXPECT_EQ(linhas.mid(2), QStringList({TerminoVerificacao, ""}));
 }
 
 TEST_F(CicloVerificacaoTest, FilesNotReadyAreLeftOrRejectedUnopened)
@@ -358,4 +351,39 @@ TEST_F(CicloVerificacaoTest, AnExceptionLeavingTheCycleStopsTheIndicatorsAndRest
     EXPECT_FALSE(ciclo_->EmExecucao());
     EXPECT_EQ(LinhasLog(comum_), QStringList{InicioVerificacao});
     EXPECT_EQ(pasta_.Nomes("ENVIADOS"), QStringList{"nota.xml"});
+}
+
+TEST_F(CicloVerificacaoTest, AFileRewrittenWhileItIsExaminedStaysForALaterCycle)
+{
+    pasta_.Grava("nota.xml", NotaFiscalTeste(1));
+    // The program that made it writes it again while the loaders read it: they see half a file.
+    aoExaminar_ = [this] { pasta_.Grava("nota.xml", NotaFiscalTeste(1).left(100), false); };
+
+    Ciclo();
+    EXPECT_EQ(examinados_, QStringList{"nota.xml"});
+    EXPECT_EQ(pasta_.Nomes(), QStringList{"nota.xml"});
+    EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList());
+}
+
+TEST_F(CicloVerificacaoTest, AFileRewrittenAfterItWasRecognisedIsNotMailed)
+{
+    SmtpTestServer servidor(OpcoesServidor());
+    UsaServidor(servidor);
+    pasta_.Grava("a.xml", NotaFiscalTeste(1));
+    pasta_.Grava("b.xml", NotaFiscalTeste(2));
+    // While b.xml is examined, a.xml, already recognised, is written again with what no loader knows.
+    aoExaminar_ = [this] {
+        if (examinados_.last() == "b.xml")
+            pasta_.Grava("a.xml", "lixo", false);
+    };
+
+    Ciclo();
+    EXPECT_TRUE(servidor.Messages().empty());
+    EXPECT_EQ(pasta_.Nomes(), QStringList({"a.xml", "b.xml"}));
+    EXPECT_EQ(pasta_.Nomes("ENVIADOS"), QStringList());
+    const QStringList linhas = LinhasLog(comum_);
+    ASSERT_EQ(linhas.size(), 5) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas[1].startsWith("@ ERRO TRANSMISSAO: ") && linhas[1].contains("a.xml")) << linhas[1].toStdString();
+    EXPECT_EQ(linhas.mid(2), QStringList({Resumo(0, 0), TerminoVerificacao, ""}));
+    EXPECT_TRUE(painel_.Envios.empty());
 }

@@ -1,8 +1,7 @@
 #include "app/uEnvioArquivos.h"
 
 #include "app/SuporteCiclo.h"
-
-#include <QTcpServer>
+#include "platform/DeploymentDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +66,6 @@ protected:
     TPainelFalso painel_;
 };
 
-QString Resumo(int lotes, int arquivos)
-{
-    return QString("@ VERIFICAÇÃO REALIZADA, QUANTIDADE DE PROCESSOS DISPARADOS: %1 - QUANTIDADE DE ARQUIVOS: %2")
-        .arg(lotes, 4, 10, QChar('0'))
-        .arg(arquivos, 4, 10, QChar('0'));
-}
-
 }  // namespace
 
 TEST_F(EnvioArquivosTest, AFailedConnectionLogsOneLineAndMovesNothing)
@@ -85,18 +77,24 @@ TEST_F(EnvioArquivosTest, AFailedConnectionLogsOneLineAndMovesNothing)
         QString senha;
         bool startTls;
         const char* variavelRemovida;
+        const char* padrao;  // the build's value of the removed setting
         const char* trecho;  // in the logged message
     } casos[] = {
-        {"wrong password", Certificado::Trusted, "87654321", true, nullptr, "535"},
-        {"untrusted certificate", Certificado::Untrusted, ContaTeste, true, nullptr, "certificate"},
-        {"certificate of another host", Certificado::WrongName, ContaTeste, true, nullptr, "host name"},
-        {"no STARTTLS", Certificado::Trusted, ContaTeste, false, nullptr, "STARTTLS"},
-        {"closed port", std::nullopt, ContaTeste, true, nullptr, "refused"},
-        {"no mail host setting", Certificado::Trusted, ContaTeste, true, "TM_MAIL_HOST", "TM_MAIL_HOST"},
-        {"no mail domain setting", Certificado::Trusted, ContaTeste, true, "TM_MAIL_DOMAIN", "TM_MAIL_DOMAIN"},
+        {"wrong password", Certificado::Trusted, "87654321", true, nullptr, "", "535"},
+        {"untrusted certificate", Certificado::Untrusted, ContaTeste, true, nullptr, "", "certificate"},
+        {"certificate of another host", Certificado::WrongName, ContaTeste, true, nullptr, "", "host name"},
+        {"no STARTTLS", Certificado::Trusted, ContaTeste, false, nullptr, "", "STARTTLS"},
+        {"closed port", std::nullopt, ContaTeste, true, nullptr, "", "refused"},
+        {"no mail host setting", Certificado::Trusted, ContaTeste, true, "TM_MAIL_HOST", TM_MAIL_HOST_DEFAULT,
+         "TM_MAIL_HOST"},
+        {"no mail domain setting", Certificado::Trusted, ContaTeste, true, "TM_MAIL_DOMAIN", TM_MAIL_DOMAIN_DEFAULT,
+         "TM_MAIL_DOMAIN"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
+        // A build that names the setting has it all the same; tests reach the loopback only.
+        if (!QByteArray(caso.padrao).trimmed().isEmpty())
+            continue;
         TPastaComumTemporaria comum;
         SmtpTestServerOptions opcoes = OpcoesServidor();
         opcoes.ServerCertificate = caso.certificado.value_or(Certificado::Trusted);
@@ -104,11 +102,8 @@ TEST_F(EnvioArquivosTest, AFailedConnectionLogsOneLineAndMovesNothing)
         opcoes.StartTls = caso.startTls;
         SmtpTestServer servidor(opcoes);
         QProcessEnvironment ambiente = AmbienteCorreio(servidor);
-        if (!caso.certificado) {
-            QTcpServer fechado;
-            ASSERT_TRUE(fechado.listen(QHostAddress("127.0.0.1")));
-            ambiente.insert("TM_MAIL_PORT", QString::number(fechado.serverPort()));
-        }
+        if (!caso.certificado)
+            ambiente.insert("TM_MAIL_PORT", QString::number(PortaFechada()));
         if (caso.variavelRemovida)
             ambiente.remove(caso.variavelRemovida);
 

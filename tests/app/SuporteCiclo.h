@@ -11,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -38,6 +39,15 @@ inline SmtpTestServerOptions OpcoesServidor()
     opcoes.User = EnderecoTeste;
     opcoes.Password = ContaTeste;
     return opcoes;
+}
+
+// A port of 127.0.0.1 that nothing listens on: a connection to it is refused.
+inline quint16 PortaFechada()
+{
+    QTcpServer servidor;
+    if (!servidor.listen(QHostAddress::LocalHost))
+        return 0;
+    return servidor.serverPort();
 }
 
 // The deployment's settings pointing the mail at a test server.
@@ -98,6 +108,14 @@ public:
 private:
     QTemporaryDir pasta_;
 };
+
+// The dispatch's summary line as LinhasLog gives it.
+inline QString Resumo(int lotes, int arquivos)
+{
+    return QString("@ VERIFICAÇÃO REALIZADA, QUANTIDADE DE PROCESSOS DISPARADOS: %1 - QUANTIDADE DE ARQUIVOS: %2")
+        .arg(lotes, 4, 10, QChar('0'))
+        .arg(arquivos, 4, 10, QChar('0'));
+}
 
 // The lines of the month's log: a dated line as "@ " + its text, an undated one as it is.
 inline QStringList LinhasLog(const TPastaComumTemporaria& comum)

@@ -2,9 +2,18 @@
 
 #include "platform/PlatformException.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,4 +105,34 @@ TEST(MimeMessage, LaysOutAMultipartMessageWithoutBody)
                              "Content-Disposition: attachment;\r\n filename=\"a.xml\"\r\n\r\nPGEvPg==\r\n--=_"))
         << all.constData();
     EXPECT_TRUE(all.endsWith("--\r\n"));
+}
+
+TEST(MimeMessage, RefusesWhatIsNoRegularFileWithoutWaitingForIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray pipe = QFile::encodeName(folder.filePath("fila.xml"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    MimeMessage message;
+    message.SetSender("1234@example.test");
+    message.SetRecipients("1234@example.test");
+    message.AddAttachment(folder.filePath("fila.xml"));
+
+    // Should the pipe be opened for reading, a writer comes and goes, so the test ends all the same.
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const QString error = OpenError(message);
+    done = true;
+    writer.join();
+    EXPECT_TRUE(error.startsWith("Could not open " + folder.filePath("fila.xml") + ": ")) << error.toStdString();
+    EXPECT_TRUE(error.contains("not a regular file")) << error.toStdString();
 }

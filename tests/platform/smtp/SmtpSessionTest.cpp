@@ -12,12 +12,26 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
+#include <utility>
 
 using namespace std::chrono_literals;
 
 namespace {
 
 const QString kAccount = "12345678@example.test";
+
+// The exception the action raises; none when it raises nothing.
+template <class Exception = SmtpException, class Action>
+std::optional<Exception> Raised(Action&& action)
+{
+    try {
+        std::forward<Action>(action)();
+    } catch (const Exception& e) {
+        return e;
+    }
+    return std::nullopt;
+}
 
 class SmtpSessionTest : public testing::Test {
 protected:
@@ -49,15 +63,20 @@ protected:
         return message;
     }
 
+    // A message with one small file made for it.
+    MimeMessage MessageWith(const QString& name = "a.xml", const QByteArray& bytes = "a")
+    {
+        MimeMessage message = Message();
+        message.AddAttachment(MakeFile(name, bytes));
+        return message;
+    }
+
     // Connects, expecting a refusal whose message holds the given text.
     static void ExpectConnectFails(SmtpSession& session, const SmtpAccount& account, const QString& text)
     {
-        try {
-            session.Connect(account);
-            ADD_FAILURE() << "connected";
-        } catch (const SmtpException& e) {
-            EXPECT_TRUE(e.Message().contains(text, Qt::CaseInsensitive)) << e.what();
-        }
+        const auto refusal = Raised([&] { session.Connect(account); });
+        ASSERT_TRUE(refusal) << "connected";
+        EXPECT_TRUE(refusal->Message().contains(text, Qt::CaseInsensitive)) << refusal->what();
         EXPECT_FALSE(session.Connected());
     }
 
@@ -167,9 +186,7 @@ TEST_F(SmtpSessionTest, LogsInWithTheMechanismOffered)
         SmtpTestServer server(options);
         SmtpSession session;
         session.Connect(Account(server));
-        MimeMessage message = Message();
-        message.AddAttachment(MakeFile("a.xml", "a"));
-        session.Send(message);
+        session.Send(MessageWith());
         const auto received = server.Messages();
         ASSERT_EQ(received.size(), 1u) << "without " << excluded;
         EXPECT_EQ(received[0].Login, "tester") << "without " << excluded;
@@ -191,13 +208,10 @@ TEST_F(SmtpSessionTest, WrongPasswordCarriesTheServersReply)
     SmtpAccount account = Account(server);
     account.Password = "wrong";
     SmtpSession session;
-    try {
-        session.Connect(account);
-        FAIL() << "logged in with a wrong password";
-    } catch (const SmtpException& e) {
-        EXPECT_EQ(e.ReplyCode(), 535);
-        EXPECT_EQ(e.Message(), "535 5.7.8 Authentication credentials invalid");
-    }
+    const auto refusal = Raised([&] { session.Connect(account); });
+    ASSERT_TRUE(refusal) << "logged in with a wrong password";
+    EXPECT_EQ(refusal->ReplyCode(), 535);
+    EXPECT_EQ(refusal->Message(), "535 5.7.8 Authentication credentials invalid");
     EXPECT_FALSE(session.Connected());
 }
 
@@ -282,14 +296,9 @@ TEST_F(SmtpSessionTest, AMessageNeverAnsweredTimesOutAtTheDataBound)
     SmtpTestServer server(options);
     SmtpSession session(SmtpTimeouts{5s, 5s, 300ms});
     session.Connect(Account(server));
-    MimeMessage message = Message();
-    message.AddAttachment(MakeFile("a.xml", "a"));
-    try {
-        session.Send(message);
-        ADD_FAILURE() << "sent without an answer";
-    } catch (const SmtpException& e) {
-        EXPECT_EQ(e.Message(), "Timed out waiting for the reply of the mail server");
-    }
+    const auto failure = Raised([&] { session.Send(MessageWith()); });
+    ASSERT_TRUE(failure) << "sent without an answer";
+    EXPECT_EQ(failure->Message(), "Timed out waiting for the reply of the mail server");
     EXPECT_FALSE(session.Connected());
     EXPECT_TRUE(server.Messages().empty());
 }
@@ -302,18 +311,14 @@ TEST_F(SmtpSessionTest, ARefusedMessageLeavesTheSessionForTheNext)
     SmtpSession session;
     session.Connect(Account(server));
     for (int i = 1; i <= 3; ++i) {
-        MimeMessage message = Message();
-        message.AddAttachment(MakeFile(QString("%1.xml").arg(i), QByteArray::number(i)));
-        if (i != 2) {
-            session.Send(message);
-            continue;
-        }
-        try {
-            session.Send(message);
-            ADD_FAILURE() << "the refused message was taken";
-        } catch (const SmtpException& e) {
-            EXPECT_EQ(e.ReplyCode(), 554);
-            EXPECT_EQ(e.Message(), "554-5.7.1 Message 2 refused\r\n554 5.7.1 by the test server");
+        const MimeMessage message = MessageWith(QString("%1.xml").arg(i), QByteArray::number(i));
+        const auto refusal = Raised([&] { session.Send(message); });
+        if (i == 2) {
+            ASSERT_TRUE(refusal) << "the refused message was taken";
+            EXPECT_EQ(refusal->ReplyCode(), 554);
+            EXPECT_EQ(refusal->Message(), "554-5.7.1 Message 2 refused\r\n554 5.7.1 by the test server");
+        } else {
+            EXPECT_FALSE(refusal) << refusal->what();
         }
         EXPECT_TRUE(session.Connected());
     }
@@ -330,16 +335,12 @@ TEST_F(SmtpSessionTest, AConnectionDroppedInDataLosesTheSession)
     SmtpTestServer server(options);
     SmtpSession session;
     session.Connect(Account(server));
-    MimeMessage message = Message();
-    message.AddAttachment(MakeFile("a.xml", "a"));
+    const MimeMessage message = MessageWith();
     EXPECT_THROW(session.Send(message), SmtpException);
     EXPECT_FALSE(session.Connected());
-    try {
-        session.Send(message);
-        ADD_FAILURE() << "sent without a connection";
-    } catch (const SmtpException& e) {
-        EXPECT_EQ(e.Message(), "Not connected to the mail server");
-    }
+    const auto failure = Raised([&] { session.Send(message); });
+    ASSERT_TRUE(failure) << "sent without a connection";
+    EXPECT_EQ(failure->Message(), "Not connected to the mail server");
     EXPECT_TRUE(server.Messages().empty());
 }
 
@@ -348,19 +349,13 @@ TEST_F(SmtpSessionTest, AMissingAttachmentFailsBeforeAnythingIsSent)
     SmtpTestServer server;
     SmtpSession session;
     session.Connect(Account(server));
-    MimeMessage message = Message();
-    message.AddAttachment(MakeFile("here.xml", "here"));
+    MimeMessage message = MessageWith("here.xml", "here");
     message.AddAttachment(m_files.filePath("gone.xml"));
-    try {
-        session.Send(message);
-        ADD_FAILURE() << "sent with a missing attachment";
-    } catch (const PlatformException& e) {
-        EXPECT_TRUE(e.Message().contains("gone.xml")) << e.what();
-    }
+    const auto failure = Raised<PlatformException>([&] { session.Send(message); });
+    ASSERT_TRUE(failure) << "sent with a missing attachment";
+    EXPECT_TRUE(failure->Message().contains("gone.xml")) << failure->what();
     EXPECT_TRUE(session.Connected());
-    message = Message();
-    message.AddAttachment(MakeFile("next.xml", "next"));
-    session.Send(message);
+    session.Send(MessageWith("next.xml", "next"));
     const auto received = server.Messages();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].Attachments.at(0).FileName, "next.xml");
@@ -373,8 +368,30 @@ TEST_F(SmtpSessionTest, ConnectingAgainClosesTheOpenSession)
     session.Connect(Account(server));
     session.Connect(Account(server));
     EXPECT_TRUE(session.Connected());
-    MimeMessage message = Message();
-    message.AddAttachment(MakeFile("a.xml", "a"));
-    session.Send(message);
+    session.Send(MessageWith());
     EXPECT_EQ(server.Messages().size(), 1u);
+}
+
+TEST_F(SmtpSessionTest, AnAddressThatIsNotPlainNeverReachesACommand)
+{
+    SmtpTestServer server;
+    SmtpSession session;
+    session.Connect(Account(server));
+    const auto oneLine = [sent = false](QByteArray& piece) mutable {
+        piece = "Subject: x\r\n\r\nx\r\n";
+        return !std::exchange(sent, true);
+    };
+    const std::pair<QString, QStringList> cases[] = {
+        {kAccount + ">\r\nRCPT TO:<other@example.test", {kAccount}},
+        {kAccount, {"other@example.test> NOTIFY=NEVER"}},
+        {kAccount, {}},
+    };
+    for (const auto& [sender, recipients] : cases) {
+        EXPECT_THROW(session.Send(sender, recipients, oneLine), SmtpException) << sender.toStdString();
+        EXPECT_TRUE(session.Connected());
+    }
+    session.Send(kAccount, {kAccount}, oneLine);
+    const auto received = server.Messages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].RcptTos, QStringList{kAccount});
 }
