@@ -1,10 +1,8 @@
 #include "app/uFuncoes.h"
 
+#include "fiscal/common/FiscalUtilStrings.h"
+
 QString ExtraiDigitos(const QString& Texto)
 {
-    QString digitos;
-    for (const QChar c : Texto)
-        if (c >= u'0' && c <= u'9')
-            digitos += c;
-    return digitos;
+    return QString::fromStdU16String(KeepDigits(Texto.toStdU16String()));
 }

@@ -150,21 +150,10 @@ struct TDest {
     std::u16string Email;
 };
 
-// The pick-up and the delivery place.
-struct TRetirada {
+// The pick-up and the delivery place: an address with the party's identity.
+struct TRetirada : TenderEmit {
     std::u16string CNPJCPF;
     std::u16string xNome;
-    std::u16string xLgr;
-    std::u16string nro;
-    std::u16string xCpl;
-    std::u16string xBairro;
-    std::int32_t cMun = 0;
-    std::u16string xMun;
-    std::u16string UF;
-    std::int32_t CEP = 0;
-    std::int32_t cPais = 0;
-    std::u16string xPais;
-    std::u16string fone;
     std::u16string Email;
     std::u16string IE;
 };

@@ -132,8 +132,7 @@ void TNFeR::LerEmit()
         LerEndereco(NFe.Emit.EnderEmit);
 }
 
-template <class TEndereco>
-void TNFeR::LerCamposEndereco(TEndereco& endereco)
+void TNFeR::LerCamposEndereco(TenderEmit& endereco)
 {
     endereco.xLgr = LerTexto(u"xLgr");
     endereco.nro = LerTexto(u"nro");

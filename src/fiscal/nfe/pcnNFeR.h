@@ -39,8 +39,7 @@ private:
     void LerProtNFe();
 
     // The address fields, read alike in addresses and in pick-up and delivery places.
-    template <class TEndereco>
-    void LerCamposEndereco(TEndereco& endereco);
+    void LerCamposEndereco(TenderEmit& endereco);
     // An address: a missing country reads as Brazil.
     void LerEndereco(TenderEmit& endereco);
     void LerLocal(TRetirada& local);
