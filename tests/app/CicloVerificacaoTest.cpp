@@ -3,7 +3,7 @@
 #include "app/SuporteCiclo.h"
 #include "app/uReconhecimento.h"
 #include "app/udmPrincipal.h"
-#include "fiscal/nfe/NFeHolder.h"
+#include "app/uTiposDocumento.h"
 
 #include <QTcpServer>
 #include <QTimer>
@@ -78,13 +78,14 @@ protected:
 
     std::vector<TPassoReconhecimento> PassosComEspiao()
     {
-        std::vector<TPassoReconhecimento> passos = {{[] {}, [this](const std::filesystem::path& arquivo) {
+        std::vector<TPassoReconhecimento> passos = {{[] {},
+                                                     [this](const std::filesystem::path& arquivo) {
                                                          examinados_ << QFile::decodeName(arquivo.filename().c_str());
                                                          if (aoExaminar_)
                                                              aoExaminar_();
-                                                         return false;
-                                                     }}};
-        for (TPassoReconhecimento& passo : PassosReconhecimento(nfe_))
+                                                     },
+                                                     [] { return false; }}};
+        for (TPassoReconhecimento& passo : PassosReconhecimento(holders_))
             passos.push_back(std::move(passo));
         return passos;
     }
@@ -120,7 +121,7 @@ protected:
     // The names the recogniser was asked about; a hook may run at each.
     QStringList examinados_;
     std::function<void()> aoExaminar_;
-    TNFeHolder nfe_;
+    THoldersFiscais holders_;
     const TReconhecedor reconhecedor_{PassosComEspiao()};
     std::unique_ptr<TCicloVerificacao> ciclo_;
 };
