@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -249,6 +250,11 @@ struct TlsCase {
     const char* Version;
     const char* Negotiated;
 };
+
+void PrintTo(const TlsCase& c, std::ostream* os)
+{
+    *os << c.Version;
+}
 
 class SmtpSessionTlsTest : public SmtpSessionTest, public testing::WithParamInterface<TlsCase> {};
 
