@@ -268,7 +268,8 @@ TEST_P(SmtpSessionTlsTest, SpeaksTls12OrLaterAndRefusesOlderBeforeLoggingIn)
     try {
         server.emplace(options);
     } catch (const SmtpTestServerUnsupported& e) {
-        GTEST_SKIP() << e.what();
+        ASSERT_FALSE(GetParam().Negotiated) << "a test server must offer it: " << e.what();
+        GTEST_SKIP() << "this machine no longer speaks it: " << e.what();
     }
     SmtpSession session;
     if (!GetParam().Negotiated) {

@@ -7,7 +7,7 @@ Run with Debian's /usr/bin/python3 (it sees python3-aiosmtpd):
 Makes WORKDIR/ca.crt (the CA a client must trust), listens on a free port of
 127.0.0.1 only, prints "READY <port>" and serves until standard input closes or
 SIGTERM; prints "UNSUPPORTED <reason>" and ends when this machine's TLS library
-cannot speak the TLS versions asked for. Each accepted message lands in
+cannot speak the highest TLS version asked for. Each accepted message lands in
 WORKDIR/messages/ as NNNN.eml (the bytes received) and NNNN.json: the envelope,
 the login, the TLS version, the decoded headers, the MIME defects Python's parser
 found, and the attachments, whose decoded bytes are written beside as NNNN-KK.bin.
