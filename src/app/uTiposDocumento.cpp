@@ -18,12 +18,34 @@ TPassoReconhecimento PassoNFe(THoldersFiscais& Holders)
     return PassoLista(Holders.NFe.NotasFiscais());
 }
 
+// The receipt is loaded here, but answered for after the cancellation step.
+TPassoReconhecimento PassoCFe(THoldersFiscais& Holders)
+{
+    pcnCFe::TCFe& cfe = Holders.SAT.CFe();
+    return {[&cfe] { cfe.Clear(); },
+            [&cfe](const std::filesystem::path& arquivo) { cfe.LoadFromFile(arquivo); },
+            [] { return false; }};
+}
+
+// A file is a CF-e, receipt or cancellation, when the receipt load found an
+// access key; the cancellation's own load does not change the answer.
+TPassoReconhecimento PassoCFeCanc(THoldersFiscais& Holders)
+{
+    pcnCFeCanc::TCFeCanc& canc = Holders.SAT.CFeCanc();
+    const pcnCFe::TCFe& cfe = Holders.SAT.CFe();
+    return {[&canc] { canc.Clear(); },
+            [&canc](const std::filesystem::path& arquivo) { canc.LoadFromFile(arquivo); },
+            [&cfe] { return !cfe.infCFe.ID.empty(); }};
+}
+
 }  // namespace
 
 std::span<const TTipoDocumento> TiposDocumento()
 {
     static constexpr auto tipos = std::to_array<TTipoDocumento>({
         {"nfe", &PassoNFe},
+        {"cfe", &PassoCFe, "cfe-canc"},
+        {"cfe-canc", &PassoCFeCanc},
     });
     return tipos;
 }

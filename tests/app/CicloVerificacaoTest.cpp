@@ -4,6 +4,7 @@
 #include "app/uReconhecimento.h"
 #include "app/udmPrincipal.h"
 #include "app/uTiposDocumento.h"
+#include "support/Corpus.h"
 
 #include <QTcpServer>
 #include <QTimer>
@@ -181,6 +182,33 @@ TEST_F(CicloVerificacaoTest, MailsRecognisedFilesInBatchesOfFiftyAndRejectsTheRe
     EXPECT_EQ(painel_.Inicios, 1);
     EXPECT_EQ(painel_.Paradas, 1);
     EXPECT_TRUE(timer_.isActive());
+}
+
+TEST_F(CicloVerificacaoTest, MailsAReceiptAndACancellationAndRejectsAReceiptRequest)
+{
+    TM_REQUIRE_CORPUS();
+    const QString corpus = QString::fromStdString(corpus::kFolder.string());
+    const QByteArray recibo = ConteudoArquivo(corpus + "/cfe/zucchetti-cfe-008.xml");
+    const QByteArray cancelamento = ConteudoArquivo(corpus + "/cfe-canc/zucchetti-cfecanc-007.xml");
+    ASSERT_FALSE(recibo.isEmpty());
+    ASSERT_FALSE(cancelamento.isEmpty());
+    SmtpTestServer servidor(OpcoesServidor());
+    UsaServidor(servidor);
+    pasta_.Grava("cancelamento.xml", cancelamento);
+    pasta_.Grava("pedido.xml", ConteudoArquivo(corpus + "/not-fiscal-edge/satcfe-cfe-venda-request-noid.xml"));
+    pasta_.Grava("recibo.xml", recibo);
+
+    Ciclo();
+
+    const auto mensagens = servidor.Messages();
+    ASSERT_EQ(mensagens.size(), 1u);
+    ASSERT_EQ(mensagens[0].Attachments.size(), 2u);
+    EXPECT_EQ(mensagens[0].Attachments[0].FileName, "cancelamento.xml");
+    EXPECT_TRUE(mensagens[0].Attachments[0].Data == cancelamento);
+    EXPECT_EQ(mensagens[0].Attachments[1].FileName, "recibo.xml");
+    EXPECT_TRUE(mensagens[0].Attachments[1].Data == recibo);
+    EXPECT_EQ(Ordenados(pasta_.Nomes("ENVIADOS")), QStringList({"cancelamento.xml", "recibo.xml"}));
+    EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList{"pedido.xml"});
 }
 
 TEST_F(CicloVerificacaoTest, ABatchTheServerDidNotTakeStaysAndGoesInTheNextCycle)

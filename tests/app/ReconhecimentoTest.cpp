@@ -163,3 +163,37 @@ TEST(PassosReconhecimento, CorpusFilesAreRecognisedOnlyWhenTheyAreOfAKnownKind)
             EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta, nome), conhecido) << (tipo + "/" + nome).toStdString();
     }
 }
+
+// A receipt or a cancellation is recognised when the receipt load finds its
+// key, whatever the cancellation's own load does afterwards.
+TEST(PassosReconhecimento, RecogniseCFeFilesByTheKeyTheReceiptLoadFinds)
+{
+    TPastaTeste pasta;
+    const QByteArray chave = "CFe35240112345678000199590000123450000011234567";
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        bool reconhecido;
+    } casos[] = {
+        {"recibo.xml",
+         "<CFe><infCFe Id=\"" + chave + "\" versao=\"0.08\"><ide><nserieSAT>1</nserieSAT><dEmi>20240115</dEmi></ide>"
+         "<det nItem=\"1\"><prod><cProd>1</cProd></prod></det><total/></infCFe></CFe>",
+         true},
+        {"cancelamento.xml",
+         "<CFeCanc><infCFe Id=\"" + chave + "\" chCanc=\"" + chave + "\"><dEmi>20240115</dEmi></infCFe></CFeCanc>", true},
+        {"cancelamento-data-ruim.xml",
+         "<CFeCanc><infCFe Id=\"" + chave + "\"><dEmi>20241301</dEmi><ide><dEmi>20240115</dEmi></ide></infCFe></CFeCanc>",
+         true},
+        {"pedido-sem-id.xml", "<CFe><infCFe versaoDadosEnt=\"0.08\"><ide/></infCFe></CFe>", false},
+        {"so-prefixo.xml", "<CFe><infCFe Id=\"CFe\"/></CFe>", false},
+        {"data-ruim.xml", "<CFe><infCFe Id=\"" + chave + "\"><ide><dEmi>20241301</dEmi></ide></infCFe></CFe>", false},
+        {"aspas-trocadas.xml",
+         "<CFe><infCFe Id=\"" + chave + "\" versao=\"0.08\"><det nItem='1'></det><total/></infCFe></CFe>", false},
+    };
+    THoldersFiscais holders;
+    const TReconhecedor reconhecedor(PassosReconhecimento(holders));
+    for (const auto& caso : casos) {
+        pasta.Grava(caso.nome, caso.conteudo);
+        EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome), caso.reconhecido) << caso.nome;
+    }
+}

@@ -6,6 +6,8 @@ std::span<const TDumpKind> DumpKinds()
 {
     static constexpr auto kinds = std::to_array<TDumpKind>({
         {"nfe", &DumpNFeFile},
+        {"cfe", &DumpCFeFile},
+        {"cfe-canc", &DumpCFeCancFile},
     });
     return kinds;
 }
