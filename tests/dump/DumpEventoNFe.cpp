@@ -2,6 +2,7 @@
 #include "dump/DumpWriter.h"
 #include "dump/FiscalDump.h"
 #include "fiscal/common/CodePage.h"
+#include "fiscal/common/ProcessFormats.h"
 #include "fiscal/nfe/NFeHolder.h"
 #include "fiscal/nfe/pcnEventoNFeCampos.h"
 
@@ -34,6 +35,7 @@ void DumpEvento(TDumpWriter& out, const TInfEventoCollectionItem& evento)
 
 std::string DumpEventoNFeFile(const std::filesystem::path& file)
 {
+    const ProcessFormats formatos;  // the agent's: the event version is written with them
     TNFeHolder holder;
     pcnEventoNFe::TEventoNFe& eventos = holder.EventoNFe();
     return DumpLoad([&] { eventos.LerXML(file); },
