@@ -5,8 +5,8 @@
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/common/pcnConversao.h"
 #include "fiscal/nfe/NFeNotasFiscais.h"
-#include "fiscal/nfe/pcnEnvEventoNFe.h"
 #include "fiscal/nfe/pcnConversaoNFe.h"
+#include "fiscal/nfe/pcnEnvEventoNFe.h"
 
 // Raised by the NF-e holder and its document list.
 class ENFeHolderException : public EFiscalException {

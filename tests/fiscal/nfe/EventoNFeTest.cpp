@@ -1,10 +1,9 @@
 // The NF-e event holder and its reader: the rules of the reading. Plain values
 // of real files are left to the golden dumps.
 #include "fiscal/common/FiscalException.h"
+#include "fiscal/common/ProcessFormats.h"
 #include "fiscal/nfe/pcnEnvEventoNFe.h"
 #include "fiscal/nfe/pcnRetEnvEventoNFe.h"
-
-#include "fiscal/common/ProcessFormats.h"
 
 #include <gtest/gtest.h>
 
