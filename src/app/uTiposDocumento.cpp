@@ -13,9 +13,23 @@ TPassoReconhecimento PassoLista(Lista& lista)
             [&lista] { return lista.Count() > 0; }};
 }
 
+// An event kind: recognised when its load appended an event.
+template <class Holder>
+TPassoReconhecimento PassoEvento(Holder& holder)
+{
+    return {[&holder] { holder.Evento.Clear(); },
+            [&holder](const std::filesystem::path& arquivo) { holder.LerXML(arquivo); },
+            [&holder] { return holder.Evento.Count() > 0; }};
+}
+
 TPassoReconhecimento PassoNFe(THoldersFiscais& Holders)
 {
     return PassoLista(Holders.NFe.NotasFiscais());
+}
+
+TPassoReconhecimento PassoEventoNFe(THoldersFiscais& Holders)
+{
+    return PassoEvento(Holders.NFe.EventoNFe());
 }
 
 // The receipt is loaded here, but answered for after the cancellation step.
@@ -44,6 +58,7 @@ std::span<const TTipoDocumento> TiposDocumento()
 {
     static constexpr auto tipos = std::to_array<TTipoDocumento>({
         {"nfe", &PassoNFe},
+        {"nfe-event", &PassoEventoNFe},
         {"cfe", &PassoCFe, "cfe-canc"},
         {"cfe-canc", &PassoCFeCanc},
     });

@@ -416,3 +416,25 @@ TEST_F(CicloVerificacaoTest, AFileRewrittenAfterItWasRecognisedIsNotMailed)
     EXPECT_EQ(linhas.mid(2), QStringList({Resumo(0, 0), TerminoVerificacao, ""}));
     EXPECT_TRUE(painel_.Envios.empty());
 }
+
+TEST_F(CicloVerificacaoTest, MailsAnNFeEventFileWithTheInvoicesAndMovesItToENVIADOS)
+{
+    SmtpTestServer servidor(OpcoesServidor());
+    UsaServidor(servidor);
+    const QByteArray evento = ConteudoArquivo(TM_TEST_DATA_DIR "/nfe-event/proceventonfe-cancelamento.xml");
+    ASSERT_TRUE(evento.contains("<evento versao="));
+    pasta_.Grava("cancelamento.xml", evento);
+    pasta_.Grava("nota.xml", NotaFiscalTeste(1));
+    pasta_.Grava("lixo.xml", "<?xml version=\"1.0\"?><lixo/>");
+
+    Ciclo();
+
+    const auto mensagens = servidor.Messages();
+    ASSERT_EQ(mensagens.size(), 1u);
+    ASSERT_EQ(mensagens[0].Attachments.size(), 2u);
+    EXPECT_EQ(mensagens[0].Attachments[0].FileName, "cancelamento.xml");
+    EXPECT_TRUE(mensagens[0].Attachments[0].Data == evento);
+    EXPECT_EQ(pasta_.Nomes("ENVIADOS"), QStringList({"cancelamento.xml", "nota.xml"}));
+    EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList{"lixo.xml"});
+    EXPECT_EQ(LinhasLog(comum_), QStringList({InicioVerificacao, Resumo(1, 2), TerminoVerificacao, ""}));
+}

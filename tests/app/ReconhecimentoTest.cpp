@@ -118,7 +118,7 @@ TEST(Reconhecedor, NoStepOpensAFileThatIsNotReady)
     EXPECT_EQ(chamadas, QStringList{});
 }
 
-TEST(PassosReconhecimento, RecogniseNFeFilesAndNothingElse)
+TEST(PassosReconhecimento, RecogniseNFeAndNFeEventFilesAndNothingElse)
 {
     TPastaTeste pasta;
     const QByteArray nota = NotaFiscalTeste(1);
@@ -133,7 +133,8 @@ TEST(PassosReconhecimento, RecogniseNFeFilesAndNothingElse)
         {"bare.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + documento, true},
         {"duas.xml", documento + documento, true},
         {"evento.xml", "<procEventoNFe versao=\"1.00\"><evento><infEvento Id=\"ID110111\"/></evento></procEventoNFe>",
-         false},
+         true},
+        {"eventocte.xml", "<eventoCTe versao=\"4.00\"><infEvento Id=\"ID110111\"/></eventoCTe>", false},
         {"outra.xml", "<?xml version=\"1.0\"?><CTe><infCte Id=\"CTe1\" versao=\"4.00\"/></CTe>", false},
         {"cortada.xml", nota.left(nota.size() / 2), false},
         {"vazia.xml", "", false},
