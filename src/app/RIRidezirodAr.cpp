@@ -4,8 +4,9 @@
 #include "app/uPrincipal.h"
 #include "app/uTratamentoExcecao.h"
 #include "app/udmPrincipal.h"
-#include "fiscal/common/EventTypeRegistry.h"
 #include "fiscal/common/FormatSettings.h"
+#include "fiscal/cte/pcteConversaoCTe.h"
+#include "fiscal/nfe/pcnConversaoNFe.h"
 #include "platform/SingleInstance.h"
 
 #include <string_view>
@@ -25,7 +26,8 @@ const QString MensagemParametroInvalido =
 int main(int argc, char* argv[])
 {
     SetBrazilianFormats();
-    RegisterEventTypeConverters();
+    RegisterCTeEventTypeConverter();
+    RegisterNFeEventTypeConverter();
     // Read before the application object takes its own options out of the command line.
     const bool palavraCorreta = argc >= 2 && argv[1] == PalavraInicializacao;
 

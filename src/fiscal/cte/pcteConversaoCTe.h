@@ -388,3 +388,6 @@ inline constexpr auto TpEventoCTeCodes = [] {
 static_assert(IsReadTable(TpEventoCTeCodes, TpcnTpEvento::teCancInsucessoEntregaCTe) &&
               TpEventoCTeCodes.size() == 14 && AgreesWithEventCodeTable(TpEventoCTeCodes));
 FISCAL_CODE_READ_CONVERSION(TpEventoCTe, TpcnTpEvento, TpEventoCTeCodes);
+
+// Registers CodeToTpEventoCTe under "CTe" in the process's event-type registry.
+void RegisterCTeEventTypeConverter();

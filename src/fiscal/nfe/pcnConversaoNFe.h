@@ -184,3 +184,6 @@ inline constexpr auto TpEventoNFeCodes = [] {
 static_assert(IsReadTable(TpEventoNFeCodes, TpcnTpEvento::teCancInsucessoEntregaCTe) &&
               TpEventoNFeCodes.size() == 29 && AgreesWithEventCodeTable(TpEventoNFeCodes));
 FISCAL_CODE_READ_CONVERSION(TpEventoNFe, TpcnTpEvento, TpEventoNFeCodes);
+
+// Registers CodeToTpEventoNFe under "NFe" in the process's event-type registry.
+void RegisterNFeEventTypeConverter();
