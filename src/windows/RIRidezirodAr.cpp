@@ -1,13 +1,13 @@
 // The agent's entry: process formats, single instance, launch word, then the data
 // module, the hidden main window and the event loop.
-#include "app/uFuncoesMensagem.h"
-#include "app/uPrincipal.h"
-#include "app/uTratamentoExcecao.h"
 #include "app/udmPrincipal.h"
 #include "fiscal/common/FormatSettings.h"
 #include "fiscal/cte/pcteConversaoCTe.h"
 #include "fiscal/nfe/pcnConversaoNFe.h"
 #include "platform/SingleInstance.h"
+#include "windows/uFuncoesMensagem.h"
+#include "windows/uPrincipal.h"
+#include "windows/uTratamentoExcecao.h"
 
 #include <string_view>
 

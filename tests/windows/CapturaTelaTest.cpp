@@ -3,12 +3,13 @@
 // of the window and of the whole screen in the build folder.
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
-#include "app/uPrincipal.h"
 #include "app/udmPrincipal.h"
+#include "windows/uPrincipal.h"
 
-#include "app/BandejaFalsa.h"
 #include "app/SuporteTestes.h"
 #include "support/ChildProcess.h"
+#include "windows/BandejaFalsa.h"
+#include "windows/RegistroMensagens.h"
 
 #include <gtest/gtest.h>
 
