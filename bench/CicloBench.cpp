@@ -76,7 +76,8 @@ void BM_CicloVerificacao(benchmark::State& state)
     Relogio::duration reconhecendo{};
     const TReconhecedor reconhecedor(Cronometrados(PassosReconhecimento(nfe), reconhecendo));
     TPainelFalso painel;
-    TCicloVerificacao ciclo(reconhecedor, painel, opcoes);
+    const TArquivoLog log(comum.PastaPrograma());
+    TCicloVerificacao ciclo(reconhecedor, painel, log, opcoes);
     QTimer timer;
 
     Relogio::duration total{};

@@ -1,5 +1,7 @@
 // The agent's entry: process formats, single instance, launch word, then the data
 // module, the hidden main window and the event loop.
+#include "app/uFuncoesConfiguracao.h"
+#include "app/uFuncoesLog.h"
 #include "app/udmPrincipal.h"
 #include "fiscal/common/FormatSettings.h"
 #include "fiscal/cte/pcteConversaoCTe.h"
@@ -49,7 +51,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    const TArquivoLog log(PastaPrograma());
     TdmPrincipal dmPrincipal;
-    TfrmPrincipal frmPrincipal(dmPrincipal);
+    TfrmPrincipal frmPrincipal(dmPrincipal, log);
     return TAplicacao::exec();
 }

@@ -75,11 +75,11 @@ void TfrmPrincipal::Liga(Emissor* emissor, Sinal sinal, Tratador tratador)
     connect(emissor, sinal, this, [this, tratador](auto&&...) { ExecutaProtegido([this, tratador] { (this->*tratador)(); }); });
 }
 
-TfrmPrincipal::TfrmPrincipal(TdmPrincipal& dm, std::unique_ptr<TPortaBandeja> Bandeja)
+TfrmPrincipal::TfrmPrincipal(TdmPrincipal& dm, const TArquivoLog& Log, std::unique_ptr<TPortaBandeja> Bandeja)
     : TfrmPadrao(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       dm_(dm),
       reconhecedor_(PassosReconhecimento(dm.NFe())),
-      ciclo_(reconhecedor_, *this),
+      ciclo_(reconhecedor_, *this, Log),
       TrayIcon(Bandeja ? std::move(Bandeja) : std::make_unique<TBandejaSistema>()),
       OpenDialog([this] { return DialogoArquivoConfiguracao(this); }),
       animacaoBandeja_(static_cast<int>(ImagensBandeja.size()), QuadroRepousoBandeja, 70),

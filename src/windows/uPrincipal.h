@@ -37,8 +37,8 @@ class TfrmPrincipal : public TfrmPadrao, public TPainelCiclo {
     Q_OBJECT
 
 public:
-    // The tray icon is the desktop's unless another is given.
-    explicit TfrmPrincipal(TdmPrincipal& dm, std::unique_ptr<TPortaBandeja> Bandeja = nullptr);
+    // The cycles are written to Log. The tray icon is the desktop's unless another is given.
+    TfrmPrincipal(TdmPrincipal& dm, const TArquivoLog& Log, std::unique_ptr<TPortaBandeja> Bandeja = nullptr);
     ~TfrmPrincipal() override;
 
     TdmPrincipal& dm() { return dm_; }

@@ -24,10 +24,11 @@ protected:
     {
         auto bandeja = std::make_unique<TBandejaFalsa>();
         bandeja_ = bandeja.get();
-        return std::make_unique<TfrmPrincipal>(dm_, std::move(bandeja));
+        return std::make_unique<TfrmPrincipal>(dm_, log_, std::move(bandeja));
     }
 
     TPastaComumTemporaria comum_;
+    const TArquivoLog log_{comum_.PastaPrograma()};
     TRegistroMensagens mensagens_;
     TdmPrincipal dm_;
     TBandejaFalsa* bandeja_ = nullptr;

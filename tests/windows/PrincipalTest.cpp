@@ -1,5 +1,6 @@
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
+#include "app/uFuncoesLog.h"
 #include "app/udmPrincipal.h"
 #include "windows/uImagensAtividade.h"
 #include "windows/uPrincipal.h"
@@ -72,7 +73,7 @@ protected:
     {
         auto bandeja = std::make_unique<TBandejaFalsa>();
         bandeja_ = bandeja.get();
-        auto frm = std::make_unique<TfrmPrincipal>(dm_, std::move(bandeja));
+        auto frm = std::make_unique<TfrmPrincipal>(dm_, log_, std::move(bandeja));
         frm->DefineOpenDialog([this] {
             ++dialogos_;
             return arquivoEscolhido_;
@@ -119,6 +120,7 @@ protected:
     }
 
     TPastaComumTemporaria pasta_;
+    const TArquivoLog log_{pasta_.PastaPrograma()};
     TRegistroMensagens registro_;
     TdmPrincipal dm_;
     TBandejaFalsa* bandeja_ = nullptr;
