@@ -3,6 +3,7 @@
 #include "app/SuporteCiclo.h"
 #include "fiscal/nfe/NFeHolder.h"
 #include "platform/WatchedFiles.h"
+#include "support/Corpus.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +108,8 @@ TEST(PassosReconhecimento, RecogniseNFeFilesAndNothingElse)
 
 TEST(PassosReconhecimento, CorpusFilesAreRecognisedOnlyWhenTheyAreNFe)
 {
+    SKIP_WITHOUT_CORPUS(TM_TEST_CORPUS_DIR);
     const QDir corpus(TM_TEST_CORPUS_DIR);
-    if (!corpus.exists())
-        GTEST_SKIP() << "no corpus at " << TM_TEST_CORPUS_DIR;
     TNFeHolder nfe;
     const TReconhecedor reconhecedor(PassosReconhecimento(nfe));
     // Only NF-e files are recognised for now; the other kinds join as their loaders come.

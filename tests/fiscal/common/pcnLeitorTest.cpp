@@ -5,6 +5,7 @@
 #include "fiscal/common/pcnLeitor.h"
 #include "PlainLeitor.h"
 #include "ProcessFormats.h"
+#include "support/Corpus.h"
 
 #include <gtest/gtest.h>
 
@@ -396,8 +397,7 @@ TEST(TLeitor, CraftedGroupsWithoutEndTagsAreReadInLinearTime)
 TEST(TLeitor, AgreesWithThePlainAlgorithmOnTheCorpus)
 {
     const std::filesystem::path corpus(TM_TEST_CORPUS_DIR);
-    if (!std::filesystem::is_directory(corpus))
-        GTEST_SKIP() << "no corpus at " << corpus;
+    SKIP_WITHOUT_CORPUS(corpus);
     const std::u16string documents[] = {u"infNFe", u"infCte", u"infCFe", u"infEvento", u"protNFe"};
     const std::u16string groups[] = {u"ide",  u"emit", u"dest", u"det",       u"prod",    u"imposto",
                                      u"ICMS", u"infQ", u"MP",   u"Signature", u"infProt", u"detEvento"};
