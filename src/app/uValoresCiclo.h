@@ -17,7 +17,7 @@ struct TValoresCiclo {
     // When the values were copied, by the cycle's clock. A file modified later than 5 seconds before
     // it is neither read, mailed nor moved in this cycle: it was still being
     // written, or was written again after the cycle examined it.
-    std::filesystem::file_time_type Inicio = std::filesystem::file_time_type::clock::now();
+    std::filesystem::file_time_type Inicio;
 
     static TValoresCiclo De(const TDadosConfiguracao& Dados, std::filesystem::file_time_type Inicio);
 
