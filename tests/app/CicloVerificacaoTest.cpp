@@ -2,6 +2,7 @@
 
 #include "app/SuporteCiclo.h"
 #include "app/uReconhecimento.h"
+#include "app/uFuncoesConfiguracao.h"
 #include "app/udmPrincipal.h"
 #include "app/uTiposDocumento.h"
 #include "support/Corpus.h"
@@ -15,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -55,6 +57,7 @@ protected:
         ASSERT_TRUE(sonda_.listen(QHostAddress("127.0.0.1")));
         Sonda(sonda_.serverPort());
         opcoes_.EsperaCriacaoPasta = 0ms;
+        opcoes_.Relogio = relogio_.Relogio();
 
         dados_.Valor01.Atribui("ab-12.345.678");
         dados_.Valor03.Atribui("12.345.678/0001-95");
@@ -91,11 +94,14 @@ protected:
         return passos;
     }
 
-    // One tick of the timer; the cycle is made with the options as they are at the first.
+    // One tick of the timer; the cycle is made with the options and the program's
+    // folder as they are at the first.
     void Ciclo()
     {
-        if (!ciclo_)
-            ciclo_ = std::make_unique<TCicloVerificacao>(reconhecedor_, painel_, opcoes_);
+        if (!ciclo_) {
+            log_.emplace(PastaPrograma());
+            ciclo_ = std::make_unique<TCicloVerificacao>(reconhecedor_, painel_, *log_, opcoes_);
+        }
         ciclo_->TimerSincronizacaoTimer(dados_, timer_);
     }
 
@@ -111,7 +117,8 @@ protected:
     }
 
     TPastaComumTemporaria comum_;
-    TPastaTeste pasta_;
+    TRelogioTeste relogio_;
+    TPastaTeste pasta_{&relogio_};
     QTemporaryDir rotas_;
     QTcpServer sonda_;
     TOpcoesCiclo opcoes_;
@@ -124,6 +131,7 @@ protected:
     std::function<void()> aoExaminar_;
     THoldersFiscais holders_;
     const TReconhecedor reconhecedor_{PassosComEspiao()};
+    std::optional<TArquivoLog> log_;
     std::unique_ptr<TCicloVerificacao> ciclo_;
 };
 
@@ -173,12 +181,12 @@ TEST_F(CicloVerificacaoTest, MailsRecognisedFilesInBatchesOfFiftyAndRejectsTheRe
     EXPECT_FALSE(examinados_.contains(".oculto.xml"));
 
     EXPECT_EQ(LinhasLog(comum_), QStringList({InicioVerificacao, Resumo(3, 120), TerminoVerificacao, ""}));
+    EXPECT_TRUE(ConteudoArquivo(comum_.PastaPrograma() + "/Cl-05-2024.log")
+                    .startsWith(QString::fromUtf8("06/05/2024 14:30: *** INICIO DA VERIFICAÇÃO ***\r\n").toUtf8()))
+        << "the log is dated by the cycle's clock";
     ASSERT_EQ(painel_.Envios.size(), 1u);
     EXPECT_EQ(painel_.Envios[0].Mensagem, "Envio de documento(s) realizado com sucesso (120).");
-    EXPECT_TRUE(QRegularExpression(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d - 12\.345\.678/0001-95 - Empresa Teste Ltda$)")
-                    .match(painel_.Envios[0].Titulo)
-                    .hasMatch())
-        << painel_.Envios[0].Titulo.toStdString();
+    EXPECT_EQ(painel_.Envios[0].Titulo, "06/05/2024 14:30:00 - 12.345.678/0001-95 - Empresa Teste Ltda");
     EXPECT_EQ(painel_.Inicios, 1);
     EXPECT_EQ(painel_.Paradas, 1);
     EXPECT_TRUE(timer_.isActive());
@@ -226,7 +234,7 @@ TEST_F(CicloVerificacaoTest, ABatchTheServerDidNotTakeStaysAndGoesInTheNextCycle
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         TPastaComumTemporaria comum;
-        TPastaTeste pasta;
+        TPastaTeste pasta(&relogio_);
         dados_.Path.Atribui(pasta.Caminho());
         SmtpTestServerOptions opcoes = OpcoesServidor();
         (caso.recusa ? opcoes.RefuseMessage : opcoes.DropMessage) = 2;
@@ -323,7 +331,7 @@ TEST_F(CicloVerificacaoTest, ATickDuringACycleDoesNotEnterItAndTheCycleKeepsItsF
 {
     pasta_.Grava("a.xml", NotaFiscalTeste(1));
     pasta_.Grava("b.xml", "lixo");
-    TPastaTeste outra;
+    TPastaTeste outra(&relogio_);
     outra.Grava("a.xml", NotaFiscalTeste(2));
     outra.Grava("b.xml", "outra lixo");
     bool timerDuranteCiclo = true;

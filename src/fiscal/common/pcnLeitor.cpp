@@ -188,13 +188,6 @@ FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16
         if (end > start)
             content = TrimView(G.substr(start - 1, end - start));
     }
-    if (FieldConversionHook) {
-        bool handled = false;
-        FieldValue result;
-        FieldConversionHook(Tipo, T, content, handled, result);
-        if (handled)
-            return result;
-    }
     return ConvertFieldContent(Tipo, T, content, FloatIsIntString);
 }
 

@@ -12,12 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-// Consulted by rCampo before it converts a field: when it sets handled, its
-// result is the field's value. Empty unless a program sets it.
-using TFieldConversionHook = void (*)(TpcnTipoCampo kind, std::u16string_view tag, std::u16string_view content,
-                                      bool& handled, FieldValue& result);
-inline TFieldConversionHook FieldConversionHook = nullptr;
-
 // The tag reader. It never parses XML: groups, fields and attributes are found
 // by searching the document text for literal tags. Groups are cut into levels
 // 1 to 10 (rExtrai); fields and attributes are read from the group cut last

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "fiscal/common/FiscalException.h"
-#include "fiscal/common/pcnConversao.h"
+#include "fiscal/common/pcnConversaoDocumento.h"
 #include "fiscal/nfe/NFeNotasFiscais.h"
 #include "fiscal/nfe/pcnConversaoNFe.h"
 #include "fiscal/nfe/pcnEnvEventoNFe.h"

@@ -1,7 +1,8 @@
-#include "app/uFuncoesMensagem.h"
-#include "app/uTratamentoExcecao.h"
+#include "windows/uFuncoesMensagem.h"
+#include "windows/uTratamentoExcecao.h"
 
 #include "app/SuporteTestes.h"
+#include "windows/RegistroMensagens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/uAnimacaoQuadros.h"
+#include "windows/uAnimacaoQuadros.h"
 
 #include "app/SuporteTestes.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/uAnimacaoQuadros.h"
-#include "app/uBandeja.h"
 #include "app/uCicloVerificacao.h"
-#include "app/uFrmPadrao.h"
 #include "app/uPainelCiclo.h"
 #include "app/uReconhecimento.h"
+#include "windows/uAnimacaoQuadros.h"
+#include "windows/uBandeja.h"
+#include "windows/uFrmPadrao.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -37,14 +37,14 @@ class TfrmPrincipal : public TfrmPadrao, public TPainelCiclo {
     Q_OBJECT
 
 public:
-    // The tray icon is the desktop's unless another is given.
-    explicit TfrmPrincipal(TdmPrincipal& dm, std::unique_ptr<TPortaBandeja> Bandeja = nullptr);
+    // The cycles are written to Log. The tray icon is the desktop's unless another is given.
+    TfrmPrincipal(TdmPrincipal& dm, const TArquivoLog& Log, std::unique_ptr<TPortaBandeja> Bandeja = nullptr);
     ~TfrmPrincipal() override;
 
     TdmPrincipal& dm() { return dm_; }
 
-    // Imports a provider's "*.tmi" configuration file: keys 01 to 04 of section
-    // "CONFIGURACAO" replace those of the program INI when 01 and 03 are present.
+    // Imports a provider's "*.tmi" configuration file through the data module and
+    // tells the user how it went.
     void CarregaArquivoConfiguracao(const QString& NomeArquivo);
 
     // Chooses the "*.tmi" file of the import ("" when cancelled); a file-open dialog

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uBandeja.h"
+#include "windows/uBandeja.h"
 
 #include <QIcon>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/uImagemClicavel.h"
+#include "windows/uImagemClicavel.h"
 
 #include <QMouseEvent>
 

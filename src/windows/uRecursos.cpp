@@ -1,4 +1,4 @@
-#include "app/uRecursos.h"
+#include "windows/uRecursos.h"
 
 // The resources live in a static library: nothing would pull them into the program
 // without this reference. (Outside any namespace, as the macro requires.)

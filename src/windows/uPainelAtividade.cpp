@@ -1,7 +1,8 @@
-#include "app/uPainelAtividade.h"
+#include "windows/uPainelAtividade.h"
 
-#include "app/uFontes.h"
 #include "app/uRegistroAtividade.h"
+#include "windows/uFontes.h"
+#include "windows/uImagensAtividade.h"
 
 #include <QPainter>
 
@@ -27,7 +28,8 @@ void TPainelAtividade::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (option.state & QStyle::State_Selected)
         painter->fillRect(QRect(QPoint(0, 0), option.rect.size()), CorSelecionado);
 
-    const QImage imagem = index.data(TRegistroAtividade::IM_IMAGEM).value<QImage>();
+    const QImage& imagem =
+        ImagemAtividade(static_cast<TTipoAtividade>(index.data(TRegistroAtividade::TP_ATIVIDADE).toInt()));
     if (!imagem.isNull()) {
         QRect lugar(QPoint(0, 0), imagem.size().boundedTo(dbiStatus.size()));
         lugar.moveCenter(dbiStatus.center());

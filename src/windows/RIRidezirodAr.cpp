@@ -1,13 +1,16 @@
 // The agent's entry: process formats, single instance, launch word, then the data
 // module, the hidden main window and the event loop.
-#include "app/uFuncoesMensagem.h"
-#include "app/uPrincipal.h"
-#include "app/uTratamentoExcecao.h"
+#include "app/uFuncoesConfiguracao.h"
+#include "app/uFuncoesLog.h"
 #include "app/udmPrincipal.h"
-#include "fiscal/common/EventTypeRegistry.h"
 #include "fiscal/common/FormatSettings.h"
+#include "fiscal/cte/pcteConversaoCTe.h"
+#include "fiscal/nfe/pcnConversaoNFe.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
+#include "windows/uFuncoesMensagem.h"
+#include "windows/uPrincipal.h"
+#include "windows/uTratamentoExcecao.h"
 
 #include <string_view>
 
@@ -26,7 +29,8 @@ const QString MensagemParametroInvalido =
 int main(int argc, char* argv[])
 {
     SetBrazilianFormats();
-    RegisterEventTypeConverters();
+    RegisterCTeEventTypeConverter();
+    RegisterNFeEventTypeConverter();
     // Read before the application object takes its own options out of the command line.
     const bool palavraCorreta = argc >= 2 && argv[1] == PalavraInicializacao;
 
@@ -50,7 +54,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    const TArquivoLog log(PastaPrograma());
     TdmPrincipal dmPrincipal;
-    TfrmPrincipal frmPrincipal(dmPrincipal);
+    TfrmPrincipal frmPrincipal(dmPrincipal, log);
     return TAplicacao::exec();
 }

@@ -3,12 +3,14 @@
 // of the window and of the whole screen in the build folder.
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
-#include "app/uPrincipal.h"
+#include "app/uFuncoesLog.h"
 #include "app/udmPrincipal.h"
+#include "windows/uPrincipal.h"
 
-#include "app/BandejaFalsa.h"
 #include "app/SuporteTestes.h"
 #include "support/ChildProcess.h"
+#include "windows/BandejaFalsa.h"
+#include "windows/RegistroMensagens.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,8 @@ void CapturaJanela()
     GravaConfiguracao("04", EmbaralhaTexto(0, QString::fromUtf8("Padaria e Confeitaria São João Ltda")));
     GravaConfiguracao("Path", "/home/fiscal/notas/xml");
     TdmPrincipal dm;
-    TfrmPrincipal frm(dm, std::make_unique<TBandejaFalsa>());
+    const TArquivoLog log(pasta.PastaPrograma());
+    TfrmPrincipal frm(dm, log, std::make_unique<TBandejaFalsa>());
     dm.AdicionaRegistroAtividade(TTipoAtividade::tpSuccess,
                                  QString::fromUtf8("14/04/2024 16:41:03 - 12.345.678/0001-95 - Padaria e Confeitaria São João Ltda"),
                                  "Envio de documento(s) realizado com sucesso (7).", 99);

@@ -1,15 +1,13 @@
-#include "app/uPrincipal.h"
+#include "windows/uPrincipal.h"
 
-#include "app/uBandeja.h"
-#include "app/uFontes.h"
-#include "app/uFuncoesConfiguracao.h"
-#include "app/uFuncoesMensagem.h"
-#include "app/uGradeAtividade.h"
-#include "app/uImagemClicavel.h"
-#include "app/uRecursos.h"
-#include "app/uTratamentoExcecao.h"
 #include "app/udmPrincipal.h"
-#include "platform/IniFile.h"
+#include "windows/uBandeja.h"
+#include "windows/uFontes.h"
+#include "windows/uFuncoesMensagem.h"
+#include "windows/uGradeAtividade.h"
+#include "windows/uImagemClicavel.h"
+#include "windows/uRecursos.h"
+#include "windows/uTratamentoExcecao.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -28,9 +26,6 @@ const QString MensagemConfiguracaoInvalida =
     QStringLiteral("\"Prezado Cliente\"\rArquivo de configuração inválido! Verifique.");
 
 // The rows written for missing configuration values.
-constexpr int OrigemArquivoTmi = 2;
-constexpr int OrigemParametros = 3;
-constexpr int OrigemEnvio = 99;
 const QString TituloArquivoTmi = QStringLiteral("Arquivo TMI");
 const QString MensagemArquivoTmi = QStringLiteral("Informe o diretório dos arquivo de configuração (.TMI)");
 const QString TituloParametros = QStringLiteral("Parâmetros");
@@ -80,11 +75,11 @@ void TfrmPrincipal::Liga(Emissor* emissor, Sinal sinal, Tratador tratador)
     connect(emissor, sinal, this, [this, tratador](auto&&...) { ExecutaProtegido([this, tratador] { (this->*tratador)(); }); });
 }
 
-TfrmPrincipal::TfrmPrincipal(TdmPrincipal& dm, std::unique_ptr<TPortaBandeja> Bandeja)
+TfrmPrincipal::TfrmPrincipal(TdmPrincipal& dm, const TArquivoLog& Log, std::unique_ptr<TPortaBandeja> Bandeja)
     : TfrmPadrao(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       dm_(dm),
       reconhecedor_(PassosReconhecimento(dm.Holders())),
-      ciclo_(reconhecedor_, *this),
+      ciclo_(reconhecedor_, *this, Log),
       TrayIcon(Bandeja ? std::move(Bandeja) : std::make_unique<TBandejaSistema>()),
       OpenDialog([this] { return DialogoArquivoConfiguracao(this); }),
       animacaoBandeja_(static_cast<int>(ImagensBandeja.size()), QuadroRepousoBandeja, 70),
@@ -348,21 +343,10 @@ void TfrmPrincipal::pmiCarregarArquivoClick()
 
 void TfrmPrincipal::CarregaArquivoConfiguracao(const QString& NomeArquivo)
 {
-    static const std::array<QString, 4> chaves = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                                                   QStringLiteral("04")};
-    const IniFile configuracao(NomeArquivo);
-    std::array<QString, 4> valores;
-    for (std::size_t i = 0; i < chaves.size(); ++i)
-        valores[i] = configuracao.ReadString(SecaoConfiguracao.toString(), chaves[i], QString());
-
-    if (valores[0].trimmed().isEmpty() || valores[2].trimmed().isEmpty()) {
+    if (!dm_.CarregaArquivoConfiguracao(NomeArquivo)) {
         ExibeMensagem(MensagemConfiguracaoInvalida, MB_ICONINFORMATION);
         return;
     }
-    for (std::size_t i = 0; i < chaves.size(); ++i)
-        GravaConfiguracao(chaves[i], valores[i]);
-    dm_.CarregaDados();
     lblRazaoSocialCliente->setText(dm_.Dados().Valor04.Texto());
-    dm_.ExcluiRegistroAtividade(OrigemArquivoTmi);
     ExibeMensagem(MensagemConfiguracaoCarregada, MB_ICONINFORMATION);
 }

@@ -1,7 +1,7 @@
-#include "app/uGradeAtividade.h"
+#include "windows/uGradeAtividade.h"
 
-#include "app/uPainelAtividade.h"
 #include "app/uRegistroAtividade.h"
+#include "windows/uPainelAtividade.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

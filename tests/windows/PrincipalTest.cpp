@@ -1,12 +1,15 @@
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
-#include "app/uPrincipal.h"
-#include "app/uRecursos.h"
-#include "app/uTratamentoExcecao.h"
+#include "app/uFuncoesLog.h"
 #include "app/udmPrincipal.h"
+#include "windows/uImagensAtividade.h"
+#include "windows/uPrincipal.h"
+#include "windows/uRecursos.h"
+#include "windows/uTratamentoExcecao.h"
 
-#include "app/BandejaFalsa.h"
 #include "app/SuporteTestes.h"
+#include "windows/BandejaFalsa.h"
+#include "windows/RegistroMensagens.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +73,7 @@ protected:
     {
         auto bandeja = std::make_unique<TBandejaFalsa>();
         bandeja_ = bandeja.get();
-        auto frm = std::make_unique<TfrmPrincipal>(dm_, std::move(bandeja));
+        auto frm = std::make_unique<TfrmPrincipal>(dm_, log_, std::move(bandeja));
         frm->DefineOpenDialog([this] {
             ++dialogos_;
             return arquivoEscolhido_;
@@ -117,6 +120,7 @@ protected:
     }
 
     TPastaComumTemporaria pasta_;
+    const TArquivoLog log_{pasta_.PastaPrograma()};
     TRegistroMensagens registro_;
     TdmPrincipal dm_;
     TBandejaFalsa* bandeja_ = nullptr;
@@ -168,7 +172,7 @@ TEST_F(PrincipalTest, AnEmptyConfigurationWritesTheTwoErrorRowsParametersAbove)
     EXPECT_EQ(registro.Origem(1), 2);
     EXPECT_EQ(registro.Mensagem(1), QString::fromUtf8("Informe o diretório dos arquivo de configuração (.TMI)"));
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(registro.Imagem(i), dm_.ImageList()[2]);
+        EXPECT_EQ(ImagemAtividade(registro.Tipo(i)), ImagensAtividade()[2]);
     EXPECT_EQ(Componente<QPlainTextEdit>(*frm, "dbmMensagem")->toPlainText(),
               QString::fromUtf8("Parâmetros de configuração não definidos."));
 }

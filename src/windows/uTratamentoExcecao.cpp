@@ -1,6 +1,6 @@
-#include "app/uTratamentoExcecao.h"
+#include "windows/uTratamentoExcecao.h"
 
-#include "app/uFuncoesMensagem.h"
+#include "windows/uFuncoesMensagem.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "app/uBandeja.h"
+#include "windows/uBandeja.h"
 
 #include <QMenu>
 

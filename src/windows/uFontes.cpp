@@ -1,4 +1,4 @@
-#include "app/uFontes.h"
+#include "windows/uFontes.h"
 
 QFont FonteCalibri(int Pixels, bool Negrito)
 {

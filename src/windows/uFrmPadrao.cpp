@@ -1,4 +1,4 @@
-#include "app/uFrmPadrao.h"
+#include "windows/uFrmPadrao.h"
 
 #include <QApplication>
 #include <QKeyEvent>

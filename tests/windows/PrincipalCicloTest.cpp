@@ -2,11 +2,13 @@
 // program INI to the mail server, the folders, the activity list and the tray.
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
-#include "app/uPrincipal.h"
 #include "app/udmPrincipal.h"
+#include "windows/uImagensAtividade.h"
+#include "windows/uPrincipal.h"
 
-#include "app/BandejaFalsa.h"
 #include "app/SuporteCiclo.h"
+#include "windows/BandejaFalsa.h"
+#include "windows/RegistroMensagens.h"
 
 #include <QLabel>
 
@@ -22,10 +24,11 @@ protected:
     {
         auto bandeja = std::make_unique<TBandejaFalsa>();
         bandeja_ = bandeja.get();
-        return std::make_unique<TfrmPrincipal>(dm_, std::move(bandeja));
+        return std::make_unique<TfrmPrincipal>(dm_, log_, std::move(bandeja));
     }
 
     TPastaComumTemporaria comum_;
+    const TArquivoLog log_{comum_.PastaPrograma()};
     TRegistroMensagens mensagens_;
     TdmPrincipal dm_;
     TBandejaFalsa* bandeja_ = nullptr;
@@ -45,7 +48,7 @@ TEST_F(PrincipalCicloTest, ADispatchIsReportedByASuccessRowAndTheBalloon)
     EXPECT_EQ(registro.Origem(0), 99);
     EXPECT_EQ(registro.Titulo(0), "06/05/2024 14:30:00 - 12.345.678/0001-95 - Empresa");
     EXPECT_EQ(registro.Mensagem(0), "Envio de documento(s) realizado com sucesso (3).");
-    EXPECT_EQ(registro.Imagem(0), dm_.ImageList()[0]);
+    EXPECT_EQ(ImagemAtividade(registro.Tipo(0)), ImagensAtividade()[0]);
     ASSERT_EQ(bandeja_->baloes.size(), 1u);
     EXPECT_EQ(bandeja_->baloes[0].Titulo, "Tamarel Soluções Corporativas");
     EXPECT_EQ(bandeja_->baloes[0].Texto, "Envio de documento(s) realizado com sucesso (3).");

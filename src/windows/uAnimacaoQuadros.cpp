@@ -1,4 +1,4 @@
-#include "app/uAnimacaoQuadros.h"
+#include "windows/uAnimacaoQuadros.h"
 
 TAnimacaoQuadros::TAnimacaoQuadros(int Quantidade, int Repouso, int IntervaloMs, QObject* parent)
     : QObject(parent), quantidade_(Quantidade), repouso_(Repouso), quadro_(Repouso)

@@ -1,4 +1,4 @@
-#include "app/uFuncoesMensagem.h"
+#include "windows/uFuncoesMensagem.h"
 
 #include <QApplication>
 #include <QMessageBox>
