@@ -121,6 +121,34 @@ BENCHMARK(BM_LoadConcatenatedDocuments)
     ->ArgNames({"docs", "wrapped"})
     ->Unit(benchmark::kMillisecond);
 
+// One document whose repeated groups hold many items: time per item should stay flat.
+void BM_LoadLongLists(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::string itens;
+    for (int i = 1; i <= count; ++i)
+        itens += "<ObsCont xCampo=\"C" + std::to_string(i) + "\"><xTexto>T</xTexto></ObsCont>";
+    std::string autorizados;
+    for (int i = 1; i <= count; ++i)
+        autorizados += "<autXML><CPF>" + Numero(i, 11) + "</CPF></autXML>";
+    const std::string conteudo = "<CTe><infCte Id=\"CTe1\" versao=\"4.00\"><compl>" + itens + "</compl>" +
+                                 autorizados + "</infCte></CTe>";
+    const TArquivoTemporario arquivo(conteudo);
+    TCTeHolder holder;
+    TConhecimentos& conhecimentos = holder.Conhecimentos();
+    for (auto _ : state) {
+        conhecimentos.Clear();
+        conhecimentos.LoadFromFile(arquivo.Path());
+        if (conhecimentos.Count() != 1 || conhecimentos.Items(0).CTe.autXML.Count() != count) {
+            state.SkipWithError("the file did not load as expected");
+            break;
+        }
+    }
+    state.counters["per_item"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LoadLongLists)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
+
 // Every CT-e file of the corpus, cleared and loaded as the recogniser does.
 void BM_LoadCorpus(benchmark::State& state)
 {
