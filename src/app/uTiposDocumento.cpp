@@ -32,6 +32,11 @@ TPassoReconhecimento PassoEventoNFe(THoldersFiscais& Holders)
     return PassoEvento(Holders.NFe.EventoNFe());
 }
 
+TPassoReconhecimento PassoCTe(THoldersFiscais& Holders)
+{
+    return PassoLista(Holders.CTe.Conhecimentos());
+}
+
 // The receipt is loaded here, but answered for after the cancellation step.
 TPassoReconhecimento PassoCFe(THoldersFiscais& Holders)
 {
@@ -59,6 +64,7 @@ std::span<const TTipoDocumento> TiposDocumento()
     static constexpr auto tipos = std::to_array<TTipoDocumento>({
         {"nfe", &PassoNFe},
         {"nfe-event", &PassoEventoNFe},
+        {"cte", &PassoCTe},
         {"cfe", &PassoCFe, "cfe-canc"},
         {"cfe-canc", &PassoCFeCanc},
     });

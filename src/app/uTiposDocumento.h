@@ -2,6 +2,7 @@
 
 #include "app/uReconhecimento.h"
 #include "fiscal/cfe/SATHolder.h"
+#include "fiscal/cte/CTeHolder.h"
 #include "fiscal/nfe/NFeHolder.h"
 
 #include <span>
@@ -13,6 +14,7 @@
 // lists for every file.
 struct THoldersFiscais {
     TNFeHolder NFe;
+    TCTeHolder CTe;
     TSATHolder SAT;
 };
 

@@ -192,33 +192,6 @@ TEST_F(CicloVerificacaoTest, MailsRecognisedFilesInBatchesOfFiftyAndRejectsTheRe
     EXPECT_TRUE(timer_.isActive());
 }
 
-TEST_F(CicloVerificacaoTest, MailsAReceiptAndACancellationAndRejectsAReceiptRequest)
-{
-    TM_REQUIRE_CORPUS();
-    const QString corpus = QString::fromStdString(corpus::kFolder.string());
-    const QByteArray recibo = ConteudoArquivo(corpus + "/cfe/zucchetti-cfe-008.xml");
-    const QByteArray cancelamento = ConteudoArquivo(corpus + "/cfe-canc/zucchetti-cfecanc-007.xml");
-    ASSERT_FALSE(recibo.isEmpty());
-    ASSERT_FALSE(cancelamento.isEmpty());
-    SmtpTestServer servidor(OpcoesServidor());
-    UsaServidor(servidor);
-    pasta_.Grava("cancelamento.xml", cancelamento);
-    pasta_.Grava("pedido.xml", ConteudoArquivo(corpus + "/not-fiscal-edge/satcfe-cfe-venda-request-noid.xml"));
-    pasta_.Grava("recibo.xml", recibo);
-
-    Ciclo();
-
-    const auto mensagens = servidor.Messages();
-    ASSERT_EQ(mensagens.size(), 1u);
-    ASSERT_EQ(mensagens[0].Attachments.size(), 2u);
-    EXPECT_EQ(mensagens[0].Attachments[0].FileName, "cancelamento.xml");
-    EXPECT_TRUE(mensagens[0].Attachments[0].Data == cancelamento);
-    EXPECT_EQ(mensagens[0].Attachments[1].FileName, "recibo.xml");
-    EXPECT_TRUE(mensagens[0].Attachments[1].Data == recibo);
-    EXPECT_EQ(Ordenados(pasta_.Nomes("ENVIADOS")), QStringList({"cancelamento.xml", "recibo.xml"}));
-    EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList{"pedido.xml"});
-}
-
 TEST_F(CicloVerificacaoTest, ABatchTheServerDidNotTakeStaysAndGoesInTheNextCycle)
 {
     const struct {
@@ -425,24 +398,44 @@ TEST_F(CicloVerificacaoTest, AFileRewrittenAfterItWasRecognisedIsNotMailed)
     EXPECT_TRUE(painel_.Envios.empty());
 }
 
-TEST_F(CicloVerificacaoTest, MailsAnNFeEventFileWithTheInvoicesAndMovesItToENVIADOS)
+// Every kind of document goes in the batch; a receipt request (no access key)
+// and what is no fiscal document go to REJEITADOS.
+TEST_F(CicloVerificacaoTest, MailsEveryKindOfDocumentAndRejectsWhatIsNone)
 {
+    TM_REQUIRE_CORPUS();
+    const QString corpus = QString::fromStdString(corpus::kFolder.string());
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+    } enviados[] = {
+        {"a-nota.xml", NotaFiscalTeste(1)},
+        {"b-evento.xml", ConteudoArquivo(TM_TEST_DATA_DIR "/nfe-event/proceventonfe-cancelamento.xml")},
+        {"c-Conhecimento.XML", ConhecimentoTeste()},
+        {"d-recibo.xml", ConteudoArquivo(corpus + "/cfe/zucchetti-cfe-008.xml")},
+        {"e-cancelamento.xml", ConteudoArquivo(corpus + "/cfe-canc/zucchetti-cfecanc-007.xml")},
+    };
     SmtpTestServer servidor(OpcoesServidor());
     UsaServidor(servidor);
-    const QByteArray evento = ConteudoArquivo(TM_TEST_DATA_DIR "/nfe-event/proceventonfe-cancelamento.xml");
-    ASSERT_TRUE(evento.contains("<evento versao="));
-    pasta_.Grava("cancelamento.xml", evento);
-    pasta_.Grava("nota.xml", NotaFiscalTeste(1));
+    QStringList nomes;
+    for (const auto& enviado : enviados) {
+        ASSERT_FALSE(enviado.conteudo.isEmpty()) << enviado.nome;
+        pasta_.Grava(enviado.nome, enviado.conteudo);
+        nomes << enviado.nome;
+    }
+    pasta_.Grava("pedido.xml", ConteudoArquivo(corpus + "/not-fiscal-edge/satcfe-cfe-venda-request-noid.xml"));
     pasta_.Grava("lixo.xml", "<?xml version=\"1.0\"?><lixo/>");
 
     Ciclo();
 
     const auto mensagens = servidor.Messages();
     ASSERT_EQ(mensagens.size(), 1u);
-    ASSERT_EQ(mensagens[0].Attachments.size(), 2u);
-    EXPECT_EQ(mensagens[0].Attachments[0].FileName, "cancelamento.xml");
-    EXPECT_TRUE(mensagens[0].Attachments[0].Data == evento);
-    EXPECT_EQ(pasta_.Nomes("ENVIADOS"), QStringList({"cancelamento.xml", "nota.xml"}));
-    EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList{"lixo.xml"});
-    EXPECT_EQ(LinhasLog(comum_), QStringList({InicioVerificacao, Resumo(1, 2), TerminoVerificacao, ""}));
+    ASSERT_EQ(mensagens[0].Attachments.size(), std::size(enviados));
+    for (std::size_t i = 0; i < std::size(enviados); ++i) {
+        EXPECT_EQ(mensagens[0].Attachments[i].FileName, enviados[i].nome);
+        EXPECT_TRUE(mensagens[0].Attachments[i].Data == enviados[i].conteudo) << enviados[i].nome;
+    }
+    EXPECT_EQ(Ordenados(pasta_.Nomes("ENVIADOS")), Ordenados(nomes));
+    EXPECT_EQ(Ordenados(pasta_.Nomes("REJEITADOS")), QStringList({"lixo.xml", "pedido.xml"}));
+    EXPECT_EQ(LinhasLog(comum_), QStringList({InicioVerificacao, Resumo(1, static_cast<int>(std::size(enviados))),
+                                              TerminoVerificacao, ""}));
 }

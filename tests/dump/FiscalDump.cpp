@@ -7,6 +7,7 @@ std::span<const TDumpKind> DumpKinds()
     static constexpr auto kinds = std::to_array<TDumpKind>({
         {"nfe", &DumpNFeFile},
         {"nfe-event", &DumpEventoNFeFile},
+        {"cte", &DumpCTeFile},
         {"cfe", &DumpCFeFile},
         {"cfe-canc", &DumpCFeCancFile},
     });

@@ -20,5 +20,6 @@ const TDumpKind* FindDumpKind(std::string_view name);
 // then the load's outcome ("error=" and the message when it raised).
 std::string DumpNFeFile(const std::filesystem::path& file);
 std::string DumpEventoNFeFile(const std::filesystem::path& file);
+std::string DumpCTeFile(const std::filesystem::path& file);
 std::string DumpCFeFile(const std::filesystem::path& file);
 std::string DumpCFeCancFile(const std::filesystem::path& file);
