@@ -5,6 +5,7 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/pcnSignature.h"
 #include "fiscal/nfe/pcnNFeCampos.h"
+#include "fiscal/nfe/pcnNFeCamposTotais.h"
 
 namespace pcnNFe {
 
@@ -19,8 +20,16 @@ bool TNFeR::LerXml()
     LerRetirada();
     LerEntrega();
     LerAutXML();
-    // The items, then total, transp, cobr, pag, infIntermed, infAdic,
-    // exporta, compra and cana, are read here.
+    LerDet();
+    LerTotal();
+    LerTransp();
+    LerCobr();
+    LerPag();
+    LerGrupo(1, u"infIntermed", CamposInfIntermed, NFe.infIntermed);
+    LerInfAdic();
+    LerGrupo(1, u"exporta", CamposExporta, NFe.exporta);
+    LerGrupo(1, u"compra", CamposCompra, NFe.compra);
+    LerCana();
     LerInfRespTec();
     LerSignature();
     LerInfNFeSupl();
