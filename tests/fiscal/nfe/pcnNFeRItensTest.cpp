@@ -101,6 +101,8 @@ TEST_F(NFeReader, AnItemNumberThatIsNoNumberRejectsTheDocument)
 
     // Items that no "<total" follows are not read.
     EXPECT_EQ(Ler(Documento(itens)).Det.Count(), 0);
+    // Nor those after a "<total" that the decoding of a value made.
+    EXPECT_EQ(Ler(ComItens(Item("1", "<infAdProd>a &lt;total b</infAdProd>") + itens)).Det.Count(), 0);
 }
 
 TEST_F(NFeReader, LayoutFourProductFieldsAndPairedPresumedCredits)

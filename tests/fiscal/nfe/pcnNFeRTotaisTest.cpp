@@ -70,6 +70,12 @@ TEST_F(NFeReader, ReadsTheInvoiceAndInstalmentsOnlyWithABillingGroup)
     EXPECT_DOUBLE_EQ(comDup.Cobr.Dup.ItemAt(0).dVenc.Value, Quando(2019, 5, 6));
     EXPECT_EQ(comDup.Cobr.Dup.ItemAt(1).nDup, u"002");
 
+    // With a billing group, the instalments are looked for in the whole document.
+    const TNFe& fora = Ler(Documento("<cobr><fat><nFat>1</nFat></fat></cobr><infAdic><dup><nDup>9</nDup></dup>"
+                                     "</infAdic>"));
+    ASSERT_EQ(fora.Cobr.Dup.Count(), 1);
+    EXPECT_EQ(fora.Cobr.Dup.ItemAt(0).nDup, u"9");
+
     const TNFe& avulsa = Ler(Documento("<fat><nFat>1</nFat></fat><dup><nDup>001</nDup></dup>"));
     EXPECT_EQ(avulsa.Cobr.Fat.nFat, u"");
     EXPECT_EQ(avulsa.Cobr.Dup.Count(), 0);
