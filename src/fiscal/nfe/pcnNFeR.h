@@ -31,11 +31,9 @@ private:
     void LerIde();
     void LerNFref();
     void LerEmit();
-    void LerAvulsa();
     void LerDest();
     void LerRetirada();
     void LerEntrega();
-    void LerAutXML();
     // The items, each read from its own segment; Arquivo is the whole
     // document again afterwards.
     void LerDet();
@@ -52,10 +50,8 @@ private:
     void LerPag();
     void LerInfAdic();
     void LerCana();
-    void LerInfRespTec();
     void LerSignature();
     void LerInfNFeSupl();
-    void LerProtNFe();
 
     // An address: a missing country reads as Brazil.
     void LerEndereco(TenderEmit& endereco);
