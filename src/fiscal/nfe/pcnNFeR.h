@@ -23,7 +23,9 @@ public:
     TNFe& NFe;
 
     // Always true when it returns. Raises EFiscalException when the document
-    // has no key or no version, and the tag reader's conversion errors.
+    // has no key or no version, and EConvertError for a value that cannot be
+    // read: a date, an item number, a money value beyond its range, the
+    // municipality of the transport's withheld ICMS or a cane supply's day.
     bool LerXml();
 
 private:
@@ -57,18 +59,16 @@ private:
     void LerEndereco(TenderEmit& endereco);
     void LerLocal(TRetirada& local);
     // Cuts the group; when it is absent, the level is emptied so that the
-    // deeper cuts do not find a former item's groups. Whether it was found.
-    bool CortarItem(int nivel, std::u16string_view tag);
+    // deeper cuts do not find a former item's groups.
+    void CortarItem(int nivel, std::u16string_view tag);
 
-    // Reads the fields when the group is found; whether it was.
+    // Reads the fields when the group is found.
     template <class G, std::size_t N>
-    bool LerGrupo(int nivel, std::u16string_view tag, const std::array<FieldEntry<G>, N>& campos, G& grupo,
+    void LerGrupo(int nivel, std::u16string_view tag, const std::array<FieldEntry<G>, N>& campos, G& grupo,
                   double versao = 0)
     {
-        if (Leitor.rExtrai(nivel, tag).empty())
-            return false;
-        ReadFields(Leitor, campos, grupo, versao);
-        return true;
+        if (!Leitor.rExtrai(nivel, tag).empty())
+            ReadFields(Leitor, campos, grupo, versao);
     }
 
     // Clears the list, then fills one new item per repeated group, in order.

@@ -112,12 +112,10 @@ void TNFeR::LerComb(TComb& comb)
     LerGrupo(4, u"ICMSCons", CamposICMSCons, comb.ICMSCons);
 }
 
-bool TNFeR::CortarItem(int nivel, std::u16string_view tag)
+void TNFeR::CortarItem(int nivel, std::u16string_view tag)
 {
-    if (!Leitor.rExtrai(nivel, tag).empty())
-        return true;
-    Leitor.SetNivel(nivel, {});
-    return false;
+    if (Leitor.rExtrai(nivel, tag).empty())
+        Leitor.SetNivel(nivel, {});
 }
 
 }  // namespace pcnNFe
