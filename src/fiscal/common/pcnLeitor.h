@@ -50,6 +50,10 @@ public:
     // empty and the level keeps its text. A level outside 1 to 10 raises EListError.
     std::u16string rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim = {},
                            int item = 1);
+    // Level nivel and Grupo become text, as if a cut had given it; empty
+    // text leaves nothing for the deeper cuts to find. A level outside 1 to
+    // 10 raises EListError.
+    void SetNivel(int nivel, std::u16string_view text);
     // The content of the first TAG field in Grupo converted by Tipo. With
     // TAGparada, a field that lies after the first TAGparada start tag is not read.
     FieldValue rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada = {});
@@ -98,6 +102,7 @@ private:
         std::unordered_map<std::u16string, TEndTagMemo> ByEndTag;
     };
 
+    static void CheckLevel(int nivel);
     TText Share(std::u16string_view view) const;
     TEndTagMemo& MemoFor(int nivel, std::u16string_view endName);
     static std::size_t SkipItems(TEndTagMemo& memo, std::u16string_view parent, std::u16string_view endTag,
