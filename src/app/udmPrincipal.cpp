@@ -1,13 +1,14 @@
 #include "app/udmPrincipal.h"
 
+#include "app/uAtualizaVersaoSistema.h"
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
 #include "app/uRecursos.h"
 
-// The module's creation: the activity list starts empty. (The version table of the
-// About window is built here too, first.)
+// The module's creation: the release table, then an empty activity list.
 TdmPrincipal::TdmPrincipal(QObject* parent) : QObject(parent)
 {
+    TAtualizaVersaoSistema::fncAtualizaVersoesDisponiveis();
     for (std::size_t i = 0; i < imageList_.size(); ++i)
         imageList_[i] = ImagemRecurso(QStringLiteral("tipo-%1.png").arg(i)).toImage();
 }
