@@ -7,6 +7,7 @@
 #include "fiscal/common/EventTypeRegistry.h"
 #include "fiscal/common/FormatSettings.h"
 #include "platform/SingleInstance.h"
+#include "windows/uTraducoes.h"
 
 #include <string_view>
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     TAplicacao aplicacao(argc, argv);
     TAplicacao::setApplicationName(QStringLiteral("RIRidezirodAr"));
     TAplicacao::setQuitOnLastWindowClosed(false);
+    InstalaTraducoes();
 
     // Held until the process ends.
     SingleInstanceMarker marcador;

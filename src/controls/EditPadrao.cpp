@@ -213,6 +213,11 @@ void TEditPadrao::CreateBalloonPanel()
     connect(pnlTransp_, &TBalloonPanel::ImageClick, this, &TEditPadrao::BalloonImageClick);
 }
 
+TBalloonPanel* TEditPadrao::BalloonPanel() const
+{
+    return pnlTransp_;
+}
+
 void TEditPadrao::FreeBalloonPanel()
 {
     delete pnlTransp_.data();

@@ -61,7 +61,7 @@ public:
     void RefreshBalloonPanel();
 
     // The light bulb while it is there.
-    TBalloonPanel* BalloonPanel() const { return pnlTransp_; }
+    TBalloonPanel* BalloonPanel() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

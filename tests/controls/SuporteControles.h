@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QApplication>
+#include "support/Teclado.h"
+
+#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QKeyEvent>
-#include <QWidget>
 
 // Runs the event loop until the condition holds or the wait runs out.
 template <class Condicao>
@@ -16,25 +16,4 @@ bool EsperaAte(Condicao condicao, int milissegundos = 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
-}
-
-// One key as the keyboard sends it: press and release, with the text it types.
-inline void Tecla(QWidget* controle, int tecla, const QString& texto, Qt::KeyboardModifiers modificadores = {})
-{
-    QKeyEvent pressao(QEvent::KeyPress, tecla, modificadores, texto);
-    QApplication::sendEvent(controle, &pressao);
-    QKeyEvent soltura(QEvent::KeyRelease, tecla, modificadores, texto);
-    QApplication::sendEvent(controle, &soltura);
-}
-
-// Types each character of Texto (accented letters included).
-inline void Digita(QWidget* controle, const QString& texto)
-{
-    for (QChar c : texto)
-        Tecla(controle, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_unknown, QString(c));
-}
-
-inline void Cola(QWidget* controle)
-{
-    Tecla(controle, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
 }
