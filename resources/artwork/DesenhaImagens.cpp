@@ -365,7 +365,7 @@ void DesenhaSobre()
         p.setFont(fonte);
         p.setPen(QColor(0x4B, 0x4B, 0x4B));
         p.drawText(QRectF(56, 32, 136, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8("Envio de documentos fiscais"));
+                   QString::fromUtf8("Documentos fiscais"));
         p.fillRect(0, 56, 195, 2, AzulClaro);
     });
 }

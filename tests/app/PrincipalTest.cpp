@@ -163,6 +163,12 @@ TEST_F(PrincipalTest, StartsHiddenWithTheConfigurationLoadedTheTrayIconShownAndT
                                   "-", "Sobre"}));
     for (const QAction* acao : {frm->pmiParametros(), frm->pmiCarregarArquivo(), frm->pmiSobre()})
         EXPECT_FALSE(acao->icon().isNull()) << acao->text().toStdString();
+
+    // Every hint of the application shows as a balloon.
+    EXPECT_EQ(frm->BalloonHint().DefaultBalloonPosition(), TBalloonPosition::bpLeftUp);
+    EXPECT_EQ(frm->BalloonHint().DefaultHeader(), "\"Prezado Cliente\"");
+    EXPECT_TRUE(frm->BalloonHint().UseBalloonAsApplicationHint());
+    EXPECT_TRUE(frm->BalloonHint().ShowBalloonHint());
 }
 
 TEST_F(PrincipalTest, AnEmptyConfigurationWritesTheTwoErrorRowsParametersAbove)
