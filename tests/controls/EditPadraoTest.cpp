@@ -276,6 +276,7 @@ TEST(TBalloonHint, EveryHintOfTheApplicationCanShowAsABalloon)
     EXPECT_EQ(balao.Balloon()->Mensagem(), "Dica do botão");
     EXPECT_EQ(balao.Balloon()->Cabecalho(), "\"Prezado Cliente\"");
     EXPECT_EQ(balao.Balloon()->Posicao(), TBalloonPosition::bpLeftUp);
+    const_cast<TBalloonWindow*>(balao.Balloon())->grab().save(QStringLiteral(TM_TEST_BINARY_DIR) + "/balao-offscreen.png");
     const QRect caixa = balao.Balloon()->geometry();
     const QPoint ponta = botao->mapToGlobal(QPoint(botao->width() / 2, 0));
     EXPECT_EQ(caixa.bottom() + 1, ponta.y()) << "above the control";
