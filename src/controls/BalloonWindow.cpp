@@ -1,12 +1,13 @@
 #include "controls/BalloonWindow.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
