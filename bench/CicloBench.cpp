@@ -6,7 +6,7 @@
 #include "app/uReconhecimento.h"
 #include "app/udmPrincipal.h"
 #include "fiscal/common/FormatSettings.h"
-#include "fiscal/nfe/NFeHolder.h"
+#include "app/uTiposDocumento.h"
 #include "support/SmtpTestServer.h"
 
 #include <QCoreApplication>
@@ -42,13 +42,12 @@ std::vector<TPassoReconhecimento> Cronometrados(std::vector<TPassoReconhecimento
         passo.Carrega = [carrega = std::move(passo.Carrega), &Total](const std::filesystem::path& arquivo) {
             const auto inicio = Relogio::now();
             try {
-                const bool reconhecido = carrega(arquivo);
-                Total += Relogio::now() - inicio;
-                return reconhecido;
+                carrega(arquivo);
             } catch (...) {
                 Total += Relogio::now() - inicio;
                 throw;
             }
+            Total += Relogio::now() - inicio;
         };
     }
     return passos;
@@ -72,9 +71,9 @@ void BM_CicloVerificacao(benchmark::State& state)
     opcoes.Ambiente.insert("TM_PROBE_ADDRESS", servidor.Host());
     opcoes.Ambiente.insert("TM_PROBE_PORT", QString::number(servidor.Port()));
 
-    TNFeHolder nfe;
+    THoldersFiscais holders;
     Relogio::duration reconhecendo{};
-    const TReconhecedor reconhecedor(Cronometrados(PassosReconhecimento(nfe), reconhecendo));
+    const TReconhecedor reconhecedor(Cronometrados(PassosReconhecimento(holders), reconhecendo));
     TPainelFalso painel;
     TCicloVerificacao ciclo(reconhecedor, painel, opcoes);
     QTimer timer;

@@ -103,7 +103,7 @@ void TfrmPrincipal::Liga(Emissor* emissor, Sinal sinal, Tratador tratador)
 TfrmPrincipal::TfrmPrincipal(TdmPrincipal& dm, std::unique_ptr<TPortaBandeja> Bandeja)
     : TfrmPadrao(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       dm_(dm),
-      reconhecedor_(PassosReconhecimento(dm.NFe())),
+      reconhecedor_(PassosReconhecimento(dm.Holders())),
       ciclo_(reconhecedor_, *this),
       TrayIcon(Bandeja ? std::move(Bandeja) : std::make_unique<TBandejaSistema>()),
       OpenDialog([this] {

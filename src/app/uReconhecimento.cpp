@@ -1,23 +1,43 @@
 #include "app/uReconhecimento.h"
 
 #include "app/uArquivosPasta.h"
-#include "fiscal/nfe/NFeHolder.h"
+#include "fiscal/common/FiscalException.h"
 #include "platform/WatchedFiles.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
 
 namespace {
 
-bool Reconhece(const TPassoReconhecimento& passo, const std::filesystem::path& arquivo)
+// A fault of the program met while reading a file: the file is not
+// recognised, as for any error, but the fault is not hidden.
+void RelataFalha(const std::filesystem::path& arquivo, const char* mensagem)
+{
+    const std::string linha = "RIRidezirodAr: falha interna ao ler " + arquivo.string() + ": " + mensagem + "\n";
+    std::fputs(linha.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+void Carrega(const TPassoReconhecimento& passo, const std::filesystem::path& arquivo)
 {
     try {
         passo.Limpa();
-        return passo.Carrega(arquivo);
+        passo.Carrega(arquivo);
+        return;
+    } catch (const EListError& e) {
+        RelataFalha(arquivo, e.what());
+    } catch (const EFiscalException&) {
+        // Not a file of this kind, or not readable.
+    } catch (const std::exception& e) {
+        RelataFalha(arquivo, e.what());
     } catch (...) {
-        try {
-            passo.Limpa();
-        } catch (...) {
-            // The next file's turn clears it again.
-        }
-        return false;
+        RelataFalha(arquivo, "exceção desconhecida");
+    }
+    try {
+        passo.Limpa();
+    } catch (...) {
+        // The next file's turn clears it again.
     }
 }
 
@@ -28,20 +48,10 @@ bool TReconhecedor::ArquivoFiscalValido(const QString& Pasta, const QString& Nom
     const std::filesystem::path arquivo = CaminhoSistema(ArquivoNaPasta(Pasta, NomeArquivo));
     if (CheckFileReadiness(arquivo) != FileReadiness::Ready)
         return false;
-    for (const TPassoReconhecimento& passo : passos_)
-        if (Reconhece(passo, arquivo))
+    for (const TPassoReconhecimento& passo : passos_) {
+        Carrega(passo, arquivo);
+        if (passo.Reconhecido())
             return true;
+    }
     return false;
-}
-
-std::vector<TPassoReconhecimento> PassosReconhecimento(TNFeHolder& NFe)
-{
-    TNotasFiscais& notasFiscais = NFe.NotasFiscais();
-    return {
-        {[&notasFiscais] { notasFiscais.Clear(); },
-         [&notasFiscais](const std::filesystem::path& arquivo) {
-             notasFiscais.LoadFromFile(arquivo);
-             return notasFiscais.Count() > 0;
-         }},
-    };
 }

@@ -6,14 +6,13 @@
 #include <functional>
 #include <vector>
 
-class TNFeHolder;
-
-// One kind of fiscal document the recogniser asks about: Limpa empties the
-// kind's list or model, Carrega loads a file into it and says whether the file
-// holds a document of that kind. Either may raise.
+// One step of the recogniser, over one kind's list or model: Limpa empties
+// it, Carrega loads a file into it (either may raise), and Reconhecido says,
+// after the load or after its failure, whether the file is recognised.
 struct TPassoReconhecimento {
     std::function<void()> Limpa;
-    std::function<bool(const std::filesystem::path&)> Carrega;
+    std::function<void(const std::filesystem::path&)> Carrega;
+    std::function<bool()> Reconhecido;
 };
 
 // The recogniser: asks the kinds in their order whether a file of the watched
@@ -24,15 +23,12 @@ public:
 
     // True when a step recognises Pasta + "/" + NomeArquivo. A file that is not
     // ready to be read (not a regular file, too large, being written) is no
-    // step's. Every exception of a step is swallowed: its list is emptied again
-    // and the next step is asked.
+    // step's. Every exception of a step is swallowed: its list is emptied
+    // again and the next step is asked. An exception that says nothing of the
+    // file but of a fault of the program (any but the fiscal library's input
+    // and file errors) is also written to standard error with the file's name.
     bool ArquivoFiscalValido(const QString& Pasta, const QString& NomeArquivo) const;
 
 private:
     std::vector<TPassoReconhecimento> passos_;
 };
-
-// The steps in their fixed order, over the holders of the data module: NF-e,
-// then (as their loaders come) NF-e events, CT-e, CT-e events, CF-e and CF-e
-// cancellations. The holders must outlive the steps.
-std::vector<TPassoReconhecimento> PassosReconhecimento(TNFeHolder& NFe);

@@ -2,7 +2,7 @@
 
 #include "app/uRegistroAtividade.h"
 #include "app/uTextoAnsi.h"
-#include "fiscal/nfe/NFeHolder.h"
+#include "app/uTiposDocumento.h"
 
 #include <QImage>
 #include <QObject>
@@ -42,8 +42,8 @@ public:
     TRegistroAtividade& cdsRegistroAtividade() { return registroAtividade_; }
     const TRegistroAtividade& cdsRegistroAtividade() const { return registroAtividade_; }
 
-    // The holder of the NF-e documents the recogniser reads files into.
-    TNFeHolder& NFe() { return nfe_; }
+    // The holders of the fiscal documents the recogniser reads files into.
+    THoldersFiscais& Holders() { return holders_; }
 
     // The 20x20 pictures of the activity kinds: 0 success, 1 warning, 2 error.
     const std::array<QImage, 3>& ImageList() const { return imageList_; }
@@ -52,5 +52,5 @@ private:
     TDadosConfiguracao dados_;
     std::array<QImage, 3> imageList_;
     TRegistroAtividade registroAtividade_;
-    TNFeHolder nfe_;
+    THoldersFiscais holders_;
 };

@@ -3,7 +3,8 @@
 #include "app/SuporteCiclo.h"
 #include "app/uReconhecimento.h"
 #include "app/udmPrincipal.h"
-#include "fiscal/nfe/NFeHolder.h"
+#include "app/uTiposDocumento.h"
+#include "support/Corpus.h"
 
 #include <QTcpServer>
 #include <QTimer>
@@ -78,13 +79,14 @@ protected:
 
     std::vector<TPassoReconhecimento> PassosComEspiao()
     {
-        std::vector<TPassoReconhecimento> passos = {{[] {}, [this](const std::filesystem::path& arquivo) {
+        std::vector<TPassoReconhecimento> passos = {{[] {},
+                                                     [this](const std::filesystem::path& arquivo) {
                                                          examinados_ << QFile::decodeName(arquivo.filename().c_str());
                                                          if (aoExaminar_)
                                                              aoExaminar_();
-                                                         return false;
-                                                     }}};
-        for (TPassoReconhecimento& passo : PassosReconhecimento(nfe_))
+                                                     },
+                                                     [] { return false; }}};
+        for (TPassoReconhecimento& passo : PassosReconhecimento(holders_))
             passos.push_back(std::move(passo));
         return passos;
     }
@@ -120,7 +122,7 @@ protected:
     // The names the recogniser was asked about; a hook may run at each.
     QStringList examinados_;
     std::function<void()> aoExaminar_;
-    TNFeHolder nfe_;
+    THoldersFiscais holders_;
     const TReconhecedor reconhecedor_{PassosComEspiao()};
     std::unique_ptr<TCicloVerificacao> ciclo_;
 };
@@ -180,6 +182,33 @@ TEST_F(CicloVerificacaoTest, MailsRecognisedFilesInBatchesOfFiftyAndRejectsTheRe
     EXPECT_EQ(painel_.Inicios, 1);
     EXPECT_EQ(painel_.Paradas, 1);
     EXPECT_TRUE(timer_.isActive());
+}
+
+TEST_F(CicloVerificacaoTest, MailsAReceiptAndACancellationAndRejectsAReceiptRequest)
+{
+    TM_REQUIRE_CORPUS();
+    const QString corpus = QString::fromStdString(corpus::kFolder.string());
+    const QByteArray recibo = ConteudoArquivo(corpus + "/cfe/zucchetti-cfe-008.xml");
+    const QByteArray cancelamento = ConteudoArquivo(corpus + "/cfe-canc/zucchetti-cfecanc-007.xml");
+    ASSERT_FALSE(recibo.isEmpty());
+    ASSERT_FALSE(cancelamento.isEmpty());
+    SmtpTestServer servidor(OpcoesServidor());
+    UsaServidor(servidor);
+    pasta_.Grava("cancelamento.xml", cancelamento);
+    pasta_.Grava("pedido.xml", ConteudoArquivo(corpus + "/not-fiscal-edge/satcfe-cfe-venda-request-noid.xml"));
+    pasta_.Grava("recibo.xml", recibo);
+
+    Ciclo();
+
+    const auto mensagens = servidor.Messages();
+    ASSERT_EQ(mensagens.size(), 1u);
+    ASSERT_EQ(mensagens[0].Attachments.size(), 2u);
+    EXPECT_EQ(mensagens[0].Attachments[0].FileName, "cancelamento.xml");
+    EXPECT_TRUE(mensagens[0].Attachments[0].Data == cancelamento);
+    EXPECT_EQ(mensagens[0].Attachments[1].FileName, "recibo.xml");
+    EXPECT_TRUE(mensagens[0].Attachments[1].Data == recibo);
+    EXPECT_EQ(Ordenados(pasta_.Nomes("ENVIADOS")), QStringList({"cancelamento.xml", "recibo.xml"}));
+    EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList{"pedido.xml"});
 }
 
 TEST_F(CicloVerificacaoTest, ABatchTheServerDidNotTakeStaysAndGoesInTheNextCycle)

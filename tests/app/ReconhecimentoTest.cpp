@@ -1,14 +1,20 @@
 #include "app/uReconhecimento.h"
 
 #include "app/SuporteCiclo.h"
-#include "fiscal/nfe/NFeHolder.h"
+#include "app/uTiposDocumento.h"
+#include "fiscal/common/FiscalException.h"
 #include "platform/WatchedFiles.h"
+#include "support/Corpus.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <functional>
+#include <new>
 #include <stdexcept>
+
 
 namespace {
 
@@ -25,9 +31,9 @@ std::vector<TPassoReconhecimento> PassosRoteirizados(const std::vector<TResposta
                           [&chamadas, numero, resposta](const std::filesystem::path&) {
                               chamadas << "C" + numero;
                               if (resposta == TResposta::Lanca)
-                                  throw std::runtime_error("Não encontrei o atributo: Id");
-                              return resposta == TResposta::Sim;
-                          }});
+                                  throw EFiscalException(u"Não encontrei o atributo: Id");
+                          },
+                          [resposta] { return resposta == TResposta::Sim; }});
     }
     return passos;
 }
@@ -56,6 +62,42 @@ TEST(Reconhecedor, AsksTheStepsInOrderUntilOneRecognisesTheFile)
         const TReconhecedor reconhecedor(PassosRoteirizados(caso.respostas, chamadas));
         EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), "nota.xml"), caso.reconhecido);
         EXPECT_EQ(chamadas, caso.chamadas) << chamadas.join(' ').toStdString();
+    }
+}
+
+// A fault of the program is swallowed like any error, but written to standard
+// error with the file's name; an input error is not.
+TEST(Reconhecedor, ReportsFaultsOfTheProgramButNotInputErrors)
+{
+    const struct {
+        std::function<void()> lanca;
+        const char* relato;  // nullptr: nothing written
+    } casos[] = {
+        {[] { throw EFiscalException(u"Não encontrei o atributo: Id"); }, nullptr},
+        {[] { throw EConvertError(u"'x' is not a valid integer value"); }, nullptr},
+        {[] { throw EFOpenError(u"Cannot open file"); }, nullptr},
+        {[] { throw std::out_of_range("basic_string::substr"); }, "basic_string::substr"},
+        {[] { throw EListError(u"List index out of bounds (11)"); }, "List index out of bounds (11)"},
+        {[] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {[] { throw 42; }, "exceção desconhecida"},
+    };
+    TPastaTeste pasta;
+    pasta.Grava("nota.xml", "<NFe/>");
+    for (const auto& caso : casos) {
+        int limpezas = 0;
+        const TReconhecedor reconhecedor({{[&limpezas] { ++limpezas; },
+                                           [&caso](const std::filesystem::path&) { caso.lanca(); },
+                                           [] { return false; }}});
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), "nota.xml"));
+        const std::string relato = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(limpezas, 2);
+        if (caso.relato) {
+            EXPECT_NE(relato.find("nota.xml"), std::string::npos) << relato;
+            EXPECT_NE(relato.find(caso.relato), std::string::npos) << relato;
+        } else {
+            EXPECT_EQ(relato, "");
+        }
     }
 }
 
@@ -97,26 +139,61 @@ TEST(PassosReconhecimento, RecogniseNFeFilesAndNothingElse)
         {"vazia.xml", "", false},
         {"binaria.xml", QByteArray("\x00\xFF\xFE<NFe", 7), false},
     };
-    TNFeHolder nfe;
-    const TReconhecedor reconhecedor(PassosReconhecimento(nfe));
+    THoldersFiscais holders;
+    const TReconhecedor reconhecedor(PassosReconhecimento(holders));
     for (const auto& caso : casos) {
         pasta.Grava(caso.nome, caso.conteudo);
         EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome), caso.reconhecido) << caso.nome;
     }
 }
 
-TEST(PassosReconhecimento, CorpusFilesAreRecognisedOnlyWhenTheyAreNFe)
+TEST(PassosReconhecimento, CorpusFilesAreRecognisedOnlyWhenTheyAreOfAKnownKind)
 {
-    const QDir corpus(TM_TEST_CORPUS_DIR);
-    if (!corpus.exists())
-        GTEST_SKIP() << "no corpus at " << TM_TEST_CORPUS_DIR;
-    TNFeHolder nfe;
-    const TReconhecedor reconhecedor(PassosReconhecimento(nfe));
-    // Only NF-e files are recognised for now; the other kinds join as their loaders come.
+    TM_REQUIRE_CORPUS();
+    THoldersFiscais holders;
+    const TReconhecedor reconhecedor(PassosReconhecimento(holders));
+    const QDir corpus(QString::fromStdString(corpus::kFolder.string()));
     for (const QString& tipo : corpus.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto tipos = TiposDocumento();
+        const bool conhecido = std::any_of(tipos.begin(), tipos.end(), [&](const TTipoDocumento& conhecido) {
+            return tipo.toStdString() == conhecido.Nome;
+        });
         const QString pasta = corpus.filePath(tipo);
         for (const QString& nome : QDir(pasta).entryList(QDir::Files))
-            EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta, nome), tipo == "nfe")
-                << (tipo + "/" + nome).toStdString();
+            EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta, nome), conhecido) << (tipo + "/" + nome).toStdString();
+    }
+}
+
+// A receipt or a cancellation is recognised when the receipt load finds its
+// key, whatever the cancellation's own load does afterwards.
+TEST(PassosReconhecimento, RecogniseCFeFilesByTheKeyTheReceiptLoadFinds)
+{
+    TPastaTeste pasta;
+    const QByteArray chave = "CFe35240112345678000199590000123450000011234567";
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        bool reconhecido;
+    } casos[] = {
+        {"recibo.xml",
+         "<CFe><infCFe Id=\"" + chave + "\" versao=\"0.08\"><ide><nserieSAT>1</nserieSAT><dEmi>20240115</dEmi></ide>"
+         "<det nItem=\"1\"><prod><cProd>1</cProd></prod></det><total/></infCFe></CFe>",
+         true},
+        {"cancelamento.xml",
+         "<CFeCanc><infCFe Id=\"" + chave + "\" chCanc=\"" + chave + "\"><dEmi>20240115</dEmi></infCFe></CFeCanc>", true},
+        {"cancelamento-data-ruim.xml",
+         "<CFeCanc><infCFe Id=\"" + chave + "\"><dEmi>20241301</dEmi><ide><dEmi>20240115</dEmi></ide></infCFe></CFeCanc>",
+         true},
+        {"pedido-sem-id.xml", "<CFe><infCFe versaoDadosEnt=\"0.08\"><ide/></infCFe></CFe>", false},
+        {"so-prefixo.xml", "<CFe><infCFe Id=\"CFe\"/></CFe>", false},
+        {"data-ruim.xml", "<CFe><infCFe Id=\"" + chave + "\"><ide><dEmi>20241301</dEmi></ide></infCFe></CFe>", false},
+        {"aspas-trocadas.xml",
+         "<CFe><infCFe Id=\"" + chave + "\" versao=\"0.08\"><det nItem='1'></det><total/></infCFe></CFe>", false},
+    };
+    THoldersFiscais holders;
+    const TReconhecedor reconhecedor(PassosReconhecimento(holders));
+    for (const auto& caso : casos) {
+        pasta.Grava(caso.nome, caso.conteudo);
+        EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome), caso.reconhecido) << caso.nome;
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "fiscal/common/FieldTable.h"
+
+#include <array>
 #include <string>
 
-class TLeitor;
 
 // The summary of a document's XML digital signature.
 class TSignature {
@@ -27,3 +29,11 @@ enum class TSignatureUri {
 // Absent values read as empty text. The document readers set Grupo to the
 // whole document first; the event readers cut the "Signature" group.
 void ReadSignature(TLeitor& leitor, TSignature& signature, TSignatureUri uri = TSignatureUri::ReferenceUri);
+
+// The four values, for a model's dump; the readers fill them by hand.
+inline constexpr auto CamposSignature = std::to_array<FieldEntry<TSignature>>({
+    HandField<&TSignature::URI>(u"URI"),
+    HandField<&TSignature::DigestValue>(u"DigestValue"),
+    HandField<&TSignature::SignatureValue>(u"SignatureValue"),
+    HandField<&TSignature::X509Certificate>(u"X509Certificate"),
+});

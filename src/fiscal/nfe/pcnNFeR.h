@@ -38,26 +38,11 @@ private:
     void LerInfNFeSupl();
     void LerProtNFe();
 
-    // The address fields, read alike in addresses and in pick-up and delivery places.
-    void LerCamposEndereco(TenderEmit& endereco);
     // An address: a missing country reads as Brazil.
     void LerEndereco(TenderEmit& endereco);
     void LerLocal(TRetirada& local);
-
-    // Fields of the current group, as the model stores them.
-    std::u16string LerTexto(std::u16string_view TAG);
-    std::u16string LerEsp(std::u16string_view TAG);
-    std::int32_t LerInteiro(std::u16string_view TAG);
-    TDateTime LerData(TpcnTipoCampo Tipo, std::u16string_view TAG);
-    Currency LerMoeda(TpcnTipoCampo Tipo, std::u16string_view TAG);
-    // The field's code through its conversion; an unknown code gives the
-    // conversion's value for a code it lacks.
-    template <class E>
-    E LerCodigo(E (*CodeTo)(bool& ok, std::u16string_view s), std::u16string_view TAG)
-    {
-        bool ok = false;
-        return CodeTo(ok, LerTexto(TAG));
-    }
+    // Whether the current group holds the field with a non-blank content.
+    bool Presente(std::u16string_view TAG);
 };
 
 }  // namespace pcnNFe

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fiscal/common/DocumentKind.h"
+#include "fiscal/common/FiscalObjectList.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The text of a file as a document list loads it: its bytes widened, behind
+// the UTF-8 declaration when the kind adds one to a text without any.
+std::u16string LoadDocumentFileText(const std::filesystem::path& file, const TDocumentKind& kind);
+// The text a document list cuts: decoded when it declares UTF-8, then narrowed.
+std::string DocumentListText(std::u16string_view text);
+// Calls add with each document piece of the text (TDocumentPieces), widened.
+void ForEachDocumentPiece(std::string_view text, const TDocumentKind& kind,
+                          const std::function<void(std::u16string_view)>& add);
+
+// The documents of a kind that a holder keeps: a list that loads files and
+// cuts them into documents (TDocumentPieces), one Item per document, read as
+// the item's LerXML reads it. Derived is the kind's list class (the items are
+// built from it); Item is built as Item(const Derived&) and has the kind's
+// description as Item::Kind.
+template <class Derived, class Item, class Holder>
+class TDocumentList {
+public:
+    TDocumentList(const TDocumentList&) = delete;
+    TDocumentList& operator=(const TDocumentList&) = delete;
+
+    const Holder& Owner() const { return FOwner; }
+
+    Item& Add() { return FItems.ItemAt(FItems.Add(std::make_unique<Item>(static_cast<const Derived&>(*this)))); }
+    // Indexes count from 0; one outside the list raises EListError.
+    Item& ItemAt(int index) { return FItems.ItemAt(index); }
+    const Item& ItemAt(int index) const { return FItems.ItemAt(index); }
+    int Count() const { return FItems.Count(); }
+    void Clear() { FItems.Clear(); }
+
+    // Appends the documents of a file; true when the list holds any afterwards.
+    // File errors and the reader's errors propagate, ending the load with the
+    // items added so far; NomeArq is set only when the whole file was read.
+    bool LoadFromFile(const std::filesystem::path& CaminhoArquivo)
+    {
+        const std::u16string text = LoadDocumentFileText(CaminhoArquivo, Item::Kind);
+        const int before = Count();
+        const bool loaded = LoadFromString(text);
+        if (loaded)
+            for (int i = before; i < Count(); ++i)
+                ItemAt(i).NomeArq = CaminhoArquivo;
+        return loaded;
+    }
+
+    // Appends the documents of a text; true when the list holds any afterwards.
+    bool LoadFromString(std::u16string_view AXMLString)
+    {
+        ForEachDocumentPiece(DocumentListText(AXMLString), Item::Kind,
+                             [this](std::u16string_view piece) { Add().LerXML(piece); });
+        return Count() > 0;
+    }
+
+protected:
+    explicit TDocumentList(Holder& AOwner) : FOwner(AOwner) {}
+    ~TDocumentList() = default;
+
+private:
+    Holder& FOwner;
+    TFiscalObjectList<Item> FItems;
+};

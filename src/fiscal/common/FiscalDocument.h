@@ -1,0 +1,37 @@
+#pragma once
+
+#include "fiscal/common/DocumentKind.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The text side of one document of a loaded file: the text it was read from
+// and the file it came from. Each kind's item adds its model and LerXML.
+class TFiscalDocument {
+public:
+    // Path of the file the document came from; empty until a file load sets it.
+    std::filesystem::path NomeArq;
+
+    // The document as loaded, in UTF-8 form.
+    const std::u16string& XMLOriginal() const { return FXMLOriginal; }
+    void SetXMLOriginal(std::u16string_view value);
+    // XMLOriginal when it holds a signature, else empty.
+    const std::u16string& XMLAssinado() const;
+    const std::u16string& XML() const { return FXMLOriginal; }
+
+protected:
+    TFiscalDocument() = default;
+    ~TFiscalDocument() = default;
+    TFiscalDocument(const TFiscalDocument&) = delete;
+    TFiscalDocument& operator=(const TFiscalDocument&) = delete;
+
+    // Stores AXML as XMLOriginal and gives the text the kind's reader reads:
+    // its entities decoded (in UTF-8 form when it declares UTF-8), without
+    // the kind's namespace declaration.
+    std::u16string PrepareForReading(std::u16string_view AXML, const TDocumentKind& kind);
+
+private:
+    std::u16string FXMLOriginal;
+    bool FAssinado = false;
+};
