@@ -1,14 +1,17 @@
 #include "app/udmPrincipal.h"
 
+#include "app/uAtualizaVersaoSistema.h"
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
 #include "platform/IniFile.h"
 
 #include <array>
 
-// The module's creation: the activity list starts empty. (The version table of the
-// About window is built here too, first.)
-TdmPrincipal::TdmPrincipal(QObject* parent) : QObject(parent) {}
+// The module's creation: the release table, then an empty activity list.
+TdmPrincipal::TdmPrincipal(QObject* parent) : QObject(parent)
+{
+    TAtualizaVersaoSistema::fncAtualizaVersoesDisponiveis();
+}
 
 void TdmPrincipal::CarregaDados()
 {

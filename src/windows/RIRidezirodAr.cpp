@@ -10,6 +10,7 @@
 #include "platform/SingleInstance.h"
 #include "windows/uFuncoesMensagem.h"
 #include "windows/uPrincipal.h"
+#include "windows/uTraducoes.h"
 #include "windows/uTratamentoExcecao.h"
 
 #include <string_view>
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     TAplicacao aplicacao(argc, argv);
     TAplicacao::setApplicationName(QStringLiteral("RIRidezirodAr"));
     TAplicacao::setQuitOnLastWindowClosed(false);
+    InstalaTraducoes();
 
     // Held until the process ends.
     SingleInstanceMarker marcador;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
 
-// Calibri (or its free stand-in Carlito) with a character height of Pixels.
+// Calibri (or its metric-compatible stand-in Carlito) with a character height of Pixels.
 QFont FonteCalibri(int Pixels, bool Negrito = false);
+
+// Tahoma with a character height of Pixels: the free Tahoma of the Wine fonts,
+// loaded into the program on first use, else DejaVu Sans.
+QFont FonteTahoma(int Pixels, bool Negrito = false);

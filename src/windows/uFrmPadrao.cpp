@@ -1,8 +1,12 @@
 #include "windows/uFrmPadrao.h"
 
+#include "windows/uFontes.h"
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 
 TfrmPadrao::TfrmPadrao(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
@@ -10,14 +14,6 @@ TfrmPadrao::TfrmPadrao(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
     setFixedSize(645, 309);
     setFont(FonteTahoma(11));
     qApp->installEventFilter(this);
-}
-
-QFont TfrmPadrao::FonteTahoma(int Pixels)
-{
-    QFont fonte;
-    fonte.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-    fonte.setPixelSize(Pixels);
-    return fonte;
 }
 
 bool TfrmPadrao::eventFilter(QObject* watched, QEvent* event)
@@ -35,6 +31,14 @@ void TfrmPadrao::showEvent(QShowEvent* event)
     for (QPushButton* botao : findChildren<QPushButton*>())
         if (!botao->isDefault())
             botao->setAutoDefault(false);
+    // The frame is centred: its size is known once the window exists.
+    const QPoint meio = QRect(QPoint(), frameGeometry().size()).center();
+    const QWidget* dono = parentWidget();
+    if (position_ == TPosicao::poOwnerFormCenter && dono && dono->isVisible())
+        move(dono->frameGeometry().center() - meio);
+    else if (position_ != TPosicao::poDesigned)
+        if (const QScreen* tela = QGuiApplication::primaryScreen())
+            move(tela->availableGeometry().center() - meio);
     QDialog::showEvent(event);
 }
 

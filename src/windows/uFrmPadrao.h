@@ -12,7 +12,18 @@ class TfrmPadrao : public QDialog {
     Q_OBJECT
 
 public:
+    // Where the window goes each time it shows.
+    enum class TPosicao { poDesigned, poScreenCenter, poOwnerFormCenter };
+
     explicit TfrmPadrao(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    // A fixed border with only the system menu and its close box.
+    static constexpr Qt::WindowFlags BordaApenasMenuSistema = Qt::Dialog | Qt::CustomizeWindowHint |
+                                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                             Qt::WindowCloseButtonHint;
+
+    TPosicao Position() const { return position_; }
+    void setPosition(TPosicao Posicao) { position_ = Posicao; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -21,6 +32,6 @@ protected:
     // Key handler of the window; true when the key was consumed.
     bool FormKeyPress(const QKeyEvent& Key);
 
-    // Tahoma (or its stand-in) with a character height of Pixels.
-    static QFont FonteTahoma(int Pixels);
+private:
+    TPosicao position_ = TPosicao::poDesigned;
 };

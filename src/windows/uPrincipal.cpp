@@ -1,13 +1,16 @@
 #include "windows/uPrincipal.h"
 
 #include "app/udmPrincipal.h"
+#include "platform/IniFile.h"
 #include "windows/uBandeja.h"
+#include "windows/uCadParametros.h"
 #include "windows/uFontes.h"
 #include "windows/uFuncoesMensagem.h"
 #include "windows/uGradeAtividade.h"
 #include "windows/uImagemClicavel.h"
 #include "windows/uRecursos.h"
 #include "windows/uTratamentoExcecao.h"
+#include "windows/uVersao.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -55,13 +58,31 @@ QLabel* Rotulo(QWidget* pai, const char* nome, const QRect& lugar, const QFont& 
     return rotulo;
 }
 
-QString DialogoArquivoConfiguracao(QWidget* pai)
-{
-    return QFileDialog::getOpenFileName(pai, QStringLiteral("Informe o arquivo de configuração"), QString(),
-                                        QStringLiteral("Arquivo TMI (*.tmi *.TMI)"));
-}
+// Switches the cycle's timer off while a window of the tray menu is open, and on
+// again afterwards, whatever happens.
+class TTimerParado {
+public:
+    explicit TTimerParado(QTimer& Timer) : timer_(Timer) { timer_.stop(); }
+    TTimerParado(const TTimerParado&) = delete;
+    TTimerParado& operator=(const TTimerParado&) = delete;
+    ~TTimerParado() { timer_.start(); }
+
+private:
+    QTimer& timer_;
+};
 
 }  // namespace
+
+std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono)
+{
+    auto dialogo = std::make_unique<QFileDialog>(Dono, QStringLiteral("Informe o arquivo de configuração"), QString(),
+                                                 QStringLiteral("Arquivo TMI (*.tmi *.TMI)"));
+    dialogo->setOption(QFileDialog::DontUseNativeDialog);
+    dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo->setFileMode(QFileDialog::ExistingFile);
+    dialogo->setDefaultSuffix(QStringLiteral("tmi"));
+    return dialogo;
+}
 
 QPoint PosicaoJanelaPrincipal(const QRect& AreaTrabalho, const QSize& Janela)
 {
@@ -81,7 +102,10 @@ TfrmPrincipal::TfrmPrincipal(TdmPrincipal& dm, const TArquivoLog& Log, std::uniq
       reconhecedor_(PassosReconhecimento(dm.Holders())),
       ciclo_(reconhecedor_, *this, Log),
       TrayIcon(Bandeja ? std::move(Bandeja) : std::make_unique<TBandejaSistema>()),
-      OpenDialog([this] { return DialogoArquivoConfiguracao(this); }),
+      OpenDialog([this] {
+          const auto dialogo = CriaOpenDialog(this);
+          return dialogo->exec() == QDialog::Accepted ? dialogo->selectedFiles().value(0) : QString();
+      }),
       animacaoBandeja_(static_cast<int>(ImagensBandeja.size()), QuadroRepousoBandeja, 70),
       animacaoAguarde_(static_cast<int>(QuadrosAguarde.size()), 0, 80)
 {
@@ -94,6 +118,9 @@ TfrmPrincipal::TfrmPrincipal(TdmPrincipal& dm, const TArquivoLog& Log, std::uniq
 
     CriaComponentes();
     CriaMenu();
+    BalloonHint_.setDefaultBalloonPosition(TBalloonPosition::bpLeftUp);
+    BalloonHint_.setDefaultHeader(QStringLiteral("\"Prezado Cliente\""));
+    BalloonHint_.setUseBalloonAsApplicationHint(true);
 
     TimerSincronizacao.setInterval(60000);
     Liga(&TimerSincronizacao, &QTimer::timeout, &TfrmPrincipal::TimerSincronizacaoTimer);
@@ -255,6 +282,9 @@ void TfrmPrincipal::TrayIconClick()
 
 void TfrmPrincipal::TrayIconBalloonClick()
 {
+    if (isVisible())
+        return;
+    // The tray may follow this with an icon click: it must leave the window shown.
     balaoClicado_ = true;
     QTimer::singleShot(0, this, [this] { balaoClicado_ = false; });
     MostraJanela();
@@ -321,12 +351,23 @@ void TfrmPrincipal::imgFecharAtivoClick()
 
 void TfrmPrincipal::pmiParametrosClick()
 {
-    // The parameters window opens here.
+    const TTimerParado timerParado(TimerSincronizacao);
+    hide();
+    TfrmCadParametros frmCadParametros(this);
+    if (frmCadParametros.exec() != QDialog::Accepted)
+        return;
+    dm_.CarregaDados();
+    lblCaminho->setText(dm_.Dados().Path.Texto());
+    dm_.ExcluiRegistroAtividade(OrigemParametros);
+    if (dm_.Dados().Path.Texto().trimmed().isEmpty())
+        dm_.AdicionaRegistroAtividade(TTipoAtividade::tpError, TituloParametros, MensagemParametros, OrigemParametros);
 }
 
 void TfrmPrincipal::pmiSobreClick()
 {
-    // The About window opens here.
+    const TTimerParado timerParado(TimerSincronizacao);
+    TfrmVersao frmVersao(this);
+    frmVersao.exec();
 }
 
 void TfrmPrincipal::DefineOpenDialog(std::function<QString()> Escolha)

@@ -3,6 +3,7 @@
 #include "app/uCicloVerificacao.h"
 #include "app/uPainelCiclo.h"
 #include "app/uReconhecimento.h"
+#include "controls/TMBalloonHint.h"
 #include "windows/uAnimacaoQuadros.h"
 #include "windows/uBandeja.h"
 #include "windows/uFrmPadrao.h"
@@ -19,12 +20,17 @@
 #include <memory>
 
 class QAction;
+class QFileDialog;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class TdmPrincipal;
 class TGradeAtividade;
 class TImagemClicavel;
+
+// The file-open dialog of the import: "*.tmi" files; a name typed without an
+// extension gets ".tmi".
+std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono);
 
 // Where the main window goes: the bottom-right corner of the work area, 2 pixels from
 // both edges, counted from the work area's own origin.
@@ -50,6 +56,9 @@ public:
     // Chooses the "*.tmi" file of the import ("" when cancelled); a file-open dialog
     // unless replaced.
     void DefineOpenDialog(std::function<QString()> Escolha);
+
+    // The balloons of the application's hints.
+    TTMBalloonHint& BalloonHint() { return BalloonHint_; }
 
     // Runs the command that fixes the current activity row's cause.
     void AbreOrigemAtividade();
@@ -106,6 +115,7 @@ private:
     std::unique_ptr<QMenu> pmOpcoes;
     std::unique_ptr<TPortaBandeja> TrayIcon;
     std::function<QString()> OpenDialog;
+    TTMBalloonHint BalloonHint_;
 
     QPixmap imgFundo;
     std::array<QIcon, 25> ImagensBandeja;

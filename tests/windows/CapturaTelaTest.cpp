@@ -1,22 +1,30 @@
-// A look at the main window on a real X server: the test starts Xvfb and runs itself
-// again as a client of it, which shows the window with three rows and saves pictures
-// of the window and of the whole screen in the build folder.
+// A look at the windows on a real X server: the test starts Xvfb and runs itself
+// again as a client of it, which shows the main window with three rows, the
+// parameters window, the required-field dialog and the About window, and saves
+// pictures of each window and of the whole screen in the build folder.
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
 #include "app/uFuncoesLog.h"
 #include "app/udmPrincipal.h"
+#include "controls/EditPadrao.h"
+#include "windows/uCadParametros.h"
+#include "windows/uCampoObrigatorio.h"
 #include "windows/uPrincipal.h"
+#include "windows/uVersao.h"
 
 #include "app/SuporteTestes.h"
 #include "support/ChildProcess.h"
+#include "support/SuporteJanelas.h"
 #include "windows/BandejaFalsa.h"
 #include "windows/RegistroMensagens.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
@@ -26,6 +34,62 @@ namespace {
 constexpr char VariavelFilho[] = "TM_CAPTURA_XVFB";
 const QString ArquivoJanela = QStringLiteral(TM_TEST_BINARY_DIR "/janela-principal-xvfb.png");
 const QString ArquivoTela = QStringLiteral(TM_TEST_BINARY_DIR "/tela-xvfb.png");
+
+// The other windows: picture file and client size.
+const struct {
+    const char* arquivo;
+    QSize tamanho;
+} OutrasJanelas[] = {{TM_TEST_BINARY_DIR "/parametros-xvfb.png", QSize(578, 106)},
+                     {TM_TEST_BINARY_DIR "/campo-obrigatorio-xvfb.png", QSize(352, 341)},
+                     {TM_TEST_BINARY_DIR "/sobre-xvfb.png", QSize(352, 241)}};
+
+// Saves a picture of a window once it shows, as the screen shows it.
+void SalvaJanela(QWidget& janela, const QString& arquivo)
+{
+    ASSERT_TRUE(EsperaAte([&] { return janela.windowHandle() && janela.windowHandle()->isExposed(); }, 20000));
+    EsperaAte([] { return false; }, 300);  // let the first paint settle
+    const QImage imagem = janela.grab().toImage();
+    EXPECT_TRUE(imagem.save(arquivo));
+    const QImage tela = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    EXPECT_EQ(tela.copy(janela.geometry()).convertToFormat(QImage::Format_RGB32),
+              imagem.convertToFormat(QImage::Format_RGB32))
+        << arquivo.toStdString() << ": the screen shows the window as drawn, at its place";
+}
+
+// In the process started on Xvfb: the parameters window (with the focus in the folder
+// field), the required-field dialog of a window with two blank fields, and About.
+void CapturaOutrasJanelas(TfrmPrincipal& frm)
+{
+    AoAbrir<TfrmCadParametros>([](TfrmCadParametros& janela) {
+        EsperaAte([&] { return janela.edtPasta()->hasFocus(); }, 5000);
+        janela.edtPasta()->deselect();
+        SalvaJanela(janela, OutrasJanelas[0].arquivo);
+        janela.btbtnCancelar()->click();
+    });
+    frm.pmiParametros()->trigger();
+
+    TfrmPadrao formulario;
+    formulario.setWindowTitle("Cadastro");
+    for (const char* descricao : {"Razão social", "CNPJ"}) {
+        auto* campo = new TEditPadrao(&formulario);
+        campo->setGeometry(10, 10 + 30 * static_cast<int>(formulario.children().size()), 300, 21);
+        campo->setFieldRequired(true);
+        campo->setMessageRequired(QString::fromUtf8(descricao));
+    }
+    formulario.show();
+    AoAbrir<TfrmCampoObrigatorio>([](TfrmCampoObrigatorio& dialogo) {
+        SalvaJanela(dialogo, OutrasJanelas[1].arquivo);
+        dialogo.btnIgnorar()->click();
+    });
+    ValidaCamposObrigatorios(&formulario);
+    formulario.hide();
+
+    AoAbrir<TfrmVersao>([](TfrmVersao& sobre) {
+        SalvaJanela(sobre, OutrasJanelas[2].arquivo);
+        sobre.reject();
+    });
+    frm.pmiSobre()->trigger();
+}
 
 // In the process started on Xvfb.
 void CapturaJanela()
@@ -59,6 +123,8 @@ void CapturaJanela()
     EXPECT_EQ(tela.copy(frm.geometry()).convertToFormat(QImage::Format_RGB32),
               janela.convertToFormat(QImage::Format_RGB32))
         << "the screen shows the window as drawn, at its place";
+    frm.hide();
+    CapturaOutrasJanelas(frm);
     EXPECT_TRUE(mensagens.Mensagens().empty());
 }
 
@@ -93,6 +159,8 @@ TEST(CapturaTela, JanelaPrincipalComTresLinhasSobXvfb)
 
     QFile::remove(ArquivoJanela);
     QFile::remove(ArquivoTela);
+    for (const auto& outra : OutrasJanelas)
+        QFile::remove(outra.arquivo);
     QProcess filho;
     EndsWithTheTest(filho);
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -114,4 +182,6 @@ TEST(CapturaTela, JanelaPrincipalComTresLinhasSobXvfb)
     EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
     EXPECT_EQ(QImage(ArquivoJanela).size(), QSize(490, 338));
     EXPECT_EQ(QImage(ArquivoTela).size(), QSize(1280, 800));
+    for (const auto& outra : OutrasJanelas)
+        EXPECT_EQ(QImage(outra.arquivo).size(), outra.tamanho) << outra.arquivo;
 }

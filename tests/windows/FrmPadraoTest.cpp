@@ -1,3 +1,4 @@
+#include "windows/uFontes.h"
 #include "windows/uFrmPadrao.h"
 
 #include "app/SuporteTestes.h"
@@ -5,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,4 +112,14 @@ TEST(FrmPadrao, StoredSettings)
     EXPECT_EQ(janela.minimumSize(), janela.maximumSize()) << "fixed border";
     EXPECT_EQ(janela.font().pixelSize(), 11);
     EXPECT_EQ(janela.font().families().value(0), "Tahoma");
+}
+
+TEST(Fontes, TahomaAndCalibriAreDrawnWithTheirMetricCompatibleStandIns)
+{
+    if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf") || QFontDatabase::families().indexOf("Carlito") < 0)
+        GTEST_SKIP() << "fonts-wine or fonts-crosextra-carlito is not installed";
+    TfrmPadrao janela;
+    EXPECT_EQ(QFontInfo(janela.font()).family(), "Tahoma");
+    EXPECT_TRUE(QFontInfo(FonteTahoma(11, true)).bold());
+    EXPECT_EQ(QFontInfo(FonteCalibri(13)).family(), "Carlito");
 }

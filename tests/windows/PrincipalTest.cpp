@@ -2,12 +2,14 @@
 #include "app/uFuncoesEmbaralha.h"
 #include "app/uFuncoesLog.h"
 #include "app/udmPrincipal.h"
+#include "windows/uCadParametros.h"
 #include "windows/uImagensAtividade.h"
 #include "windows/uPrincipal.h"
 #include "windows/uRecursos.h"
 #include "windows/uTratamentoExcecao.h"
 
 #include "app/SuporteTestes.h"
+#include "support/SuporteJanelas.h"
 #include "windows/BandejaFalsa.h"
 #include "windows/RegistroMensagens.h"
 
@@ -15,14 +17,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 
 TEST(PosicaoJanelaPrincipal, BottomRightCornerOfTheWorkAreaTwoPixelsIn)
 {
@@ -160,6 +167,12 @@ TEST_F(PrincipalTest, StartsHiddenWithTheConfigurationLoadedTheTrayIconShownAndT
                                   "-", "Sobre"}));
     for (const QAction* acao : {frm->pmiParametros(), frm->pmiCarregarArquivo(), frm->pmiSobre()})
         EXPECT_FALSE(acao->icon().isNull()) << acao->text().toStdString();
+
+    // Every hint of the application shows as a balloon.
+    EXPECT_EQ(frm->BalloonHint().DefaultBalloonPosition(), TBalloonPosition::bpLeftUp);
+    EXPECT_EQ(frm->BalloonHint().DefaultHeader(), "\"Prezado Cliente\"");
+    EXPECT_TRUE(frm->BalloonHint().UseBalloonAsApplicationHint());
+    EXPECT_TRUE(frm->BalloonHint().ShowBalloonHint());
 }
 
 TEST_F(PrincipalTest, AnEmptyConfigurationWritesTheTwoErrorRowsParametersAbove)
@@ -248,8 +261,15 @@ TEST_F(PrincipalTest, ClickingARowRunsTheCommandThatFixesIt)
     ClicaPainel(*frm, 2, TPainelPontos::Titulo);
     EXPECT_EQ(dialogos_, 1) << "the configuration-file dialog";
     EXPECT_EQ(dm_.cdsRegistroAtividade().Atual(), 2);
+    bool parametrosAbertos = false;
+    AoAbrir<TfrmCadParametros>([&](TfrmCadParametros& janela) {
+        parametrosAbertos = true;
+        janela.btbtnCancelar()->click();
+    });
     ClicaPainel(*frm, 1, TPainelPontos::Imagem);
     EXPECT_EQ(parametros, 1) << "the parameters command";
+    EXPECT_TRUE(parametrosAbertos);
+    frm->TrayIconClick();
     ClicaPainel(*frm, 0, TPainelPontos::Mensagem);
     ClicaPainel(*frm, 2, TPainelPontos::ForaDosTextos);
     EXPECT_EQ(dialogos_, 1);
@@ -291,21 +311,41 @@ TEST_F(PrincipalTest, WithAnEmptyListNoControlIsActive)
 TEST_F(PrincipalTest, ABalloonClickNeverShowsAndHidesTheWindowInOneGo)
 {
     const auto frm = Cria();
+    // A click on the icon while a balloon shows: the tray reports a balloon click, then the icon click.
     frm->TrayIconClick();
     frm->TrayIconBalloonClick();
     EXPECT_TRUE(frm->isVisible()) << "a balloon click while the window shows changes nothing";
     frm->TrayIconClick();
-    EXPECT_TRUE(frm->isVisible()) << "the icon click that comes with the balloon click";
-    QCoreApplication::processEvents();
-    frm->TrayIconClick();
-    EXPECT_FALSE(frm->isVisible());
+    EXPECT_FALSE(frm->isVisible()) << "the icon click hides the window";
 
     frm->TrayIconBalloonClick();
+    EXPECT_TRUE(frm->isVisible()) << "a balloon click shows the hidden window";
     frm->TrayIconClick();
-    EXPECT_TRUE(frm->isVisible());
+    EXPECT_TRUE(frm->isVisible()) << "the icon click that comes with it leaves it shown";
     QCoreApplication::processEvents();
     frm->TrayIconClick();
     EXPECT_FALSE(frm->isVisible());
+}
+
+TEST(CriaOpenDialog, ANameTypedWithoutExtensionOpensTheTmiFile)
+{
+    QTemporaryDir pasta;
+    GravaArquivo(pasta.filePath("config.tmi"), "[CONFIGURACAO]\n");
+    GravaArquivo(pasta.filePath("config"), "sem extensão");
+    const auto dialogo = CriaOpenDialog(nullptr);
+    EXPECT_EQ(dialogo->windowTitle(), QString::fromUtf8("Informe o arquivo de configuração"));
+    EXPECT_EQ(dialogo->nameFilters(), QStringList({"Arquivo TMI (*.tmi *.TMI)"}));
+    EXPECT_EQ(dialogo->defaultSuffix(), "tmi");
+    dialogo->setDirectory(pasta.path());
+    dialogo->show();
+    auto* nome = dialogo->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nome, nullptr);
+    nome->setText("config");
+    auto* botoes = dialogo->findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(botoes, nullptr);
+    botoes->button(QDialogButtonBox::Open)->click();
+    EXPECT_EQ(dialogo->result(), QDialog::Accepted);
+    EXPECT_EQ(dialogo->selectedFiles(), QStringList({pasta.filePath("config.tmi")}));
 }
 
 TEST_F(PrincipalTest, TheCloseButtonLightsUpAndHidesTheWindow)
