@@ -13,7 +13,6 @@ namespace pcteCTe {
 namespace campo_detail {
 
 using field_detail::ClassOf;
-using field_detail::TypeOf;
 
 inline std::u16string Texto(TLeitor& leitor, std::u16string_view tag)
 {

@@ -6,7 +6,6 @@
 #include "fiscal/nfe/pcnRetEnvEventoNFe.h"
 
 #include <array>
-#include <type_traits>
 
 // The plain fields of the NF-e event groups, in reading order.
 namespace pcnEventoNFe {
