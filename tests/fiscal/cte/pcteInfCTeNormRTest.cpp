@@ -59,6 +59,7 @@ TEST_F(CTeContent, TheTransportUnitsApportionedQuantity)
         {"<qtdRat>1.23456</qtdRat>", 1.2346, {}},
         {"<qtdRat>1,5</qtdRat>", 1.5, {}},
         {"<qtdRat>abc</qtdRat>", 0, {}},
+        {"<qtdRat>1e300</qtdRat>", 1e300, {}},
         {"<qtdRat>1.25</qtdRat>" + carga, 0, {2.5, 3}},
         {"</qtdRat><qtdRat>", 0, {}},
         {"<infUnidCarga><qtdRat>1.23456</qtdRat></infUnidCarga>", 0, {1.23456}},
