@@ -1,3 +1,5 @@
+#include "fiscal/cte/pcteCTeR.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -5,7 +7,6 @@
 #include "fiscal/common/FiscalCurrency.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
-#include "fiscal/cte/pcteCTeR.h"
 #include "fiscal/cte/pcteInfCTeNormCampos.h"
 
 namespace pcteCTe {
