@@ -36,7 +36,7 @@ void ReadTimeText(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
 template <auto Member, class G>
 void ReadOrdinalText(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
 {
-    using E = TypeOf<Member>;
+    using E = field_detail::TypeOf<Member>;
     group.*Member = static_cast<E>(static_cast<std::underlying_type_t<E>>(StrToInt(Texto(leitor, entry.Tag))));
 }
 
