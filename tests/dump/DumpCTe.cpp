@@ -1,3 +1,4 @@
+#include "dump/DumpCTe.h"
 #include "dump/DumpLoad.h"
 #include "dump/DumpWriter.h"
 #include "dump/FiscalDump.h"
@@ -7,14 +8,6 @@
 
 namespace pcteCTe {
 namespace {
-
-// Each item of a list whose items are the table's fields alone.
-template <class L, class G, std::size_t N>
-void DumpList(TDumpWriter& out, std::u16string_view name, const L& list, const std::array<FieldEntry<G>, N>& table,
-              double versao = 0)
-{
-    out.List(name, list, [&](TDumpWriter& item, const G& values) { item.Fields({}, table, values, versao); });
-}
 
 void DumpIde(TDumpWriter& out, const TIde& ide, double versao)
 {
@@ -135,7 +128,7 @@ void DumpCTe(TDumpWriter& out, const TCTe& cte)
     DumpCompl(out, cte.Compl);
     DumpPartes(out, cte);
     DumpValores(out, cte, versao);
-    out.Fields(u"infCTeNorm", CamposInfCTeNorm, cte.infCTeNorm);
+    DumpInfCTeNorm(out, cte.infCTeNorm, versao);
     if (versaoDF == TVersaoCTe::ve400)
         DumpList(out, u"infCteComp", cte.infCteComp10, CamposInfCteComp10);
     else

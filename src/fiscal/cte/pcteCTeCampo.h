@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Field kinds of the transport documents that the shared field table lacks.
 namespace pcteCTe {
@@ -31,6 +32,13 @@ void ReadTimeText(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
     group.*Member = StrToTime(Texto(leitor, entry.Tag));
 }
 
+template <auto Member, class G>
+void ReadOrdinalText(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
+{
+    using E = field_detail::TypeOf<Member>;
+    group.*Member = static_cast<E>(static_cast<std::underlying_type_t<E>>(StrToInt(Texto(leitor, entry.Tag))));
+}
+
 }  // namespace campo_detail
 
 // An integer written as text: an empty or non-integer text raises EConvertError.
@@ -45,6 +53,16 @@ template <auto Member, class G = campo_detail::ClassOf<Member>>
 constexpr FieldEntry<G> TimeTextField(std::u16string_view tag)
 {
     return {tag, TpcnTipoCampo::tcStr, &campo_detail::ReadTimeText<Member, G>, &field_detail::PlainText<Member, G>};
+}
+
+// An enumeration whose ordinal is written as integer text, shown by its code;
+// an empty or non-integer text raises EConvertError. A number outside the
+// enumeration is kept by its low byte.
+template <auto Member, auto ToCode, class G = campo_detail::ClassOf<Member>>
+constexpr FieldEntry<G> OrdinalTextField(std::u16string_view tag)
+{
+    return {tag, TpcnTipoCampo::tcStr, &campo_detail::ReadOrdinalText<Member, G>,
+            &field_detail::CodeText<Member, ToCode, G>};
 }
 
 }  // namespace pcteCTe

@@ -369,8 +369,4 @@ inline constexpr auto CamposProtCTe = std::to_array<FieldEntry<TProcCTe>>({
     Field<&TProcCTe::xMsg>(u"xMsg"),
 });
 
-inline constexpr auto CamposInfCTeNorm = std::to_array<FieldEntry<TInfCTeNorm>>({
-    Field<&TInfCTeNorm::refCTeCanc>(u"refCTeCanc"),
-});
-
 }  // namespace pcteCTe

@@ -224,14 +224,6 @@ void TCTeR::LerICMS()
     LerVarianteICMS(u"ICMSSN", {}, CamposICMSSN, icms.ICMSSN);
 }
 
-void TCTeR::LerInfCTeNorm()
-{
-    if (!LerGrupo(1, u"infCTeNorm", CamposInfCTeNorm, CTe.infCTeNorm))
-        return;
-    // The content groups and the transport modes are read here, from the
-    // infCTeNorm group at level 1.
-}
-
 void TCTeR::LerInfCteComp()
 {
     if (VersaoDF == TVersaoCTe::ve400)

@@ -59,6 +59,26 @@ private:
     void LerVarianteICMS(std::u16string_view tag, std::initializer_list<TCSTExigido> exigidos,
                          const std::array<FieldEntry<V>, N>& campos, V& variante);
     void LerInfCTeNorm();
+    void LerInfCarga();
+    void LerInfDoc();
+    // The transport units of a document item (level 3), or its own cargo
+    // units when it has none.
+    template <class Item>
+    void LerUnidades(Item& item);
+    void LerUnidadesCarga(int nivel, TinfUnidCargaCollection& unidades);
+    void LerDocAnt();
+    void LerCobr();
+    void LerInfGTVe();
+    void LerInfCteSub();
+    void LerInfServVinc();
+    void LerRodo();
+    void LerRodoOS();
+    void LerAereo();
+    void LerAquav();
+    void LerFerrov();
+    void LerFerroEnv(int nivel);
+    void LerDuto();
+    void LerMultimodal();
     void LerInfCteComp();
     void LerInfCteAnu();
     void LerAutXML();
