@@ -6,6 +6,7 @@ std::span<const TDumpKind> DumpKinds()
 {
     static constexpr auto kinds = std::to_array<TDumpKind>({
         {"nfe", &DumpNFeFile},
+        {"cte-event", &DumpCTeEventFile},
     });
     return kinds;
 }

@@ -45,7 +45,7 @@ inline constexpr auto CamposInfEvento = std::to_array<FieldEntry<TInfEvento>>({
     HandField<&TInfEvento::Id>(u"Id"),
     {u"cOrgao", tcInt, &campos_detail::LerOrgao, &campos_detail::GetterText<&TInfEvento::cOrgao, TInfEvento>},
     CodeField<&TInfEvento::tpAmb, TipoAmbienteCodes>(u"tpAmb"),
-    {u"CNPJCPF", tcStr, &campos_detail::LerAutor, &field_detail::PlainText<&TInfEvento::CNPJ, TInfEvento>},
+    {u"CNPJ", tcStr, &campos_detail::LerAutor, &field_detail::PlainText<&TInfEvento::CNPJ, TInfEvento>},
     Field<&TInfEvento::chCTe>(u"chCTe"),
     Field<&TInfEvento::dhEvento>(u"dhEvento", tcDatHor),
     TpEventoField<&TInfEvento::tpEvento>(u"tpEvento"),
