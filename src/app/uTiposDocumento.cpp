@@ -18,12 +18,18 @@ TPassoReconhecimento PassoNFe(THoldersFiscais& Holders)
     return PassoLista(Holders.NFe.NotasFiscais());
 }
 
+TPassoReconhecimento PassoCTe(THoldersFiscais& Holders)
+{
+    return PassoLista(Holders.CTe.Conhecimentos());
+}
+
 }  // namespace
 
 std::span<const TTipoDocumento> TiposDocumento()
 {
     static constexpr auto tipos = std::to_array<TTipoDocumento>({
         {"nfe", &PassoNFe},
+        {"cte", &PassoCTe},
     });
     return tipos;
 }

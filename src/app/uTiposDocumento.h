@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/uReconhecimento.h"
+#include "fiscal/cte/CTeHolder.h"
 #include "fiscal/nfe/NFeHolder.h"
 
 #include <span>
@@ -12,6 +13,7 @@
 // lists for every file.
 struct THoldersFiscais {
     TNFeHolder NFe;
+    TCTeHolder CTe;
 };
 
 // A kind of fiscal document the recogniser knows: its name (that of its

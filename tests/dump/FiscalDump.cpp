@@ -6,6 +6,7 @@ std::span<const TDumpKind> DumpKinds()
 {
     static constexpr auto kinds = std::to_array<TDumpKind>({
         {"nfe", &DumpNFeFile},
+        {"cte", &DumpCTeFile},
         {"cte-event", &DumpCTeEventFile},
     });
     return kinds;
