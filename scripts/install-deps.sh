@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, when they are missing.
+# Installs the Debian packages the project needs, and those named as arguments,
+# when they are missing.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl ca-certificates python3-aiosmtpd
   xvfb xauth
+  "$@"
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "app/udmPrincipal.h"
 #include "fiscal/common/EventTypeRegistry.h"
 #include "fiscal/common/FormatSettings.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
 
 #include <string_view>
@@ -31,7 +32,9 @@ int main(int argc, char* argv[])
 
     // Without a display the agent runs headless on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen");
+    // Qt looks into the runtime folder while it starts; outside a session the agent names one.
+    EnsureRuntimeFolder();
     TAplicacao aplicacao(argc, argv);
     TAplicacao::setApplicationName(QStringLiteral("RIRidezirodAr"));
     TAplicacao::setQuitOnLastWindowClosed(false);

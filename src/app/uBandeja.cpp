@@ -4,8 +4,22 @@
 
 #include <cstdio>
 
+namespace {
+
+// How often a desktop without a tray is asked again.
+constexpr int IntervaloEsperaBandejaMs = 10000;
+
+}  // namespace
+
 TBandejaSistema::TBandejaSistema(QObject* parent) : TPortaBandeja(parent)
 {
+    esperaBandeja_.setInterval(IntervaloEsperaBandejaMs);
+    connect(&esperaBandeja_, &QTimer::timeout, this, [this] {
+        if (Disponivel()) {
+            esperaBandeja_.stop();
+            icone_.show();
+        }
+    });
     connect(&icone_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason motivo) {
         if (motivo == QSystemTrayIcon::Trigger)
             emit Click();
@@ -24,6 +38,9 @@ void TBandejaSistema::Mostra()
         std::fputs("RIRidezirodAr: a área de notificação não está disponível; a verificação da pasta continua.\n",
                    stderr);
         std::fflush(stderr);
+        // An icon shown with no tray to take it only makes Qt complain.
+        esperaBandeja_.start();
+        return;
     }
     icone_.show();
 }

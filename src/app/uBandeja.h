@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 class QIcon;
 class QMenu;
@@ -29,7 +30,7 @@ signals:
 };
 
 // The desktop's tray icon. When the desktop has no tray, Mostra says so once on
-// standard error; the icon appears should a tray show up later.
+// standard error and the icon is shown as soon as a tray shows up.
 class TBandejaSistema final : public TPortaBandeja {
     Q_OBJECT
 
@@ -45,4 +46,5 @@ public:
 
 private:
     QSystemTrayIcon icone_;
+    QTimer esperaBandeja_;
 };

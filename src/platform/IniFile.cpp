@@ -8,6 +8,7 @@
 #include <QStringConverter>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -40,7 +41,8 @@ std::optional<QStringList> ReadLines(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QString text = DecodeText(file.read(MaximumFileSize));
+    // Sized to the file: a read of the largest size would allocate it in full.
+    QString text = DecodeText(file.read(std::min(file.size(), MaximumFileSize)));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     QStringList lines = text.split(u'\n');

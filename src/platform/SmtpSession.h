@@ -25,7 +25,7 @@ struct SmtpAccount {
 using SmtpContentReader = std::function<bool(QByteArray& piece)>;
 
 // A client session with a mail server over explicit TLS: greeting, EHLO,
-// STARTTLS (TLS 1.2 only, the server's certificate and host name verified
+// STARTTLS (TLS 1.2 or later, the server's certificate and host name verified
 // against the system's CAs and the account's CA file), EHLO again and
 // AUTH PLAIN or LOGIN, whichever the server offers. A server that offers no
 // STARTTLS is refused before anything else is said. Each failure raises

@@ -7,23 +7,33 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <string>
 
 namespace {
 
-const QString MensagemEmExecucao =
-    QString::fromUtf8("\"Prezado Cliente:\"\nO Programa já está em execução nesta estação de trabalho.\n");
-const QString AvisoSemBandeja =
-    QString::fromUtf8("RIRidezirodAr: a área de notificação não está disponível; a verificação da pasta continua.\n");
-const QString MensagemParametroInvalido =
-    QString::fromUtf8("\"Prezado Cliente:\"\nErro na inicialização do sistema, parâmetro inválido.\n");
+// Texts in UTF-8, as the program writes them.
+const std::string MensagemEmExecucao =
+    "\"Prezado Cliente:\"\nO Programa já está em execução nesta estação de trabalho.\n";
+const std::string AvisoSemBandeja =
+    "RIRidezirodAr: a área de notificação não está disponível; a verificação da pasta continua.\n";
+const std::string MensagemParametroInvalido =
+    "\"Prezado Cliente:\"\nErro na inicialização do sistema, parâmetro inválido.\n";
 
+// Started outside a desktop session: no display, no runtime folder named.
 class TPrograma {
 public:
-    explicit TPrograma(const QString& pastaComum)
+    // Without a platform named the program picks its own.
+    explicit TPrograma(const QString& pastaComum, bool nomeiaPlataforma = true)
     {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char* nome : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+            ambiente.remove(nome);
+        if (nomeiaPlataforma)
+            ambiente.insert("QT_QPA_PLATFORM", "offscreen");
         ambiente.insert("PROGRAMDATA", pastaComum);
+        ambiente.insert("TMPDIR", temporaria_.path());
         processo_.setProcessEnvironment(ambiente);
         EndsWithTheTest(processo_);
     }
@@ -54,18 +64,17 @@ public:
     bool Rodando() const { return processo_.state() == QProcess::Running; }
     int CodigoSaida() const { return processo_.exitStatus() == QProcess::NormalExit ? processo_.exitCode() : -1; }
 
-    // What the program wrote to standard error, without the platform's own warnings.
-    QString Erros()
+    // Everything the program wrote to standard error so far.
+    std::string Erros()
     {
-        erros_ += QString::fromUtf8(processo_.readAllStandardError());
-        QStringList linhas = erros_.split(u'\n');
-        linhas.removeIf([](const QString& l) { return l.startsWith("QStandardPaths:") || l.startsWith("qt."); });
-        return linhas.join(u'\n');
+        erros_ += processo_.readAllStandardError().toStdString();
+        return erros_;
     }
 
 private:
+    QTemporaryDir temporaria_;
     QProcess processo_;
-    QString erros_;
+    std::string erros_;
 };
 
 // Whether some process holds the single-instance marker, seen from the kernel's list of
@@ -98,11 +107,11 @@ TEST(Inicializacao, RefusedStartsEndWithTheirMessageAndARightStartKeepsRunning)
     }
     EXPECT_TRUE(QDir(pasta.Raiz()).isEmpty()) << "a refused start creates nothing";
 
-    TPrograma primeiro(pasta.Raiz());
+    TPrograma primeiro(pasta.Raiz(), false);
     primeiro.Inicia({"RIRIDEZIRODAR"});
     ASSERT_TRUE(EsperaAte([] { return MarcadorOcupado(); }, 30000));
-    // Without a display there is no tray: the agent says so and keeps running.
-    ASSERT_TRUE(EsperaAte([&] { return primeiro.Erros() == AvisoSemBandeja; }, 30000)) << primeiro.Erros().toStdString();
+    // Without a display there is no tray: the agent says so, and only that, and keeps running.
+    ASSERT_TRUE(EsperaAte([&] { return primeiro.Erros() == AvisoSemBandeja; }, 30000)) << primeiro.Erros();
     EXPECT_TRUE(primeiro.Rodando());
 
     for (const QStringList& argumentos : {QStringList{"RIRIDEZIRODAR"}, QStringList{}}) {
@@ -123,7 +132,7 @@ TEST(Inicializacao, RefusedStartsEndWithTheirMessageAndARightStartKeepsRunning)
     GravaArquivo(pasta.Raiz() + "/Tamarel Zizadidezuv/TMConverter/RIRidezirodAr.ini", "[CONFIGURACAO]\n01=ZZ\n");
     TPrograma headless(pasta.Raiz());
     headless.Inicia({"RIRIDEZIRODAR"});
-    EXPECT_TRUE(EsperaAte([&] { return headless.Erros().contains("'$ZZ' não é um valor inteiro válido"); }, 30000));
+    EXPECT_TRUE(EsperaAte([&] { return headless.Erros().find("'$ZZ' não é um valor inteiro válido") != std::string::npos; }, 30000));
     EXPECT_TRUE(EsperaAte([] { return MarcadorOcupado(); }, 30000));
     EXPECT_TRUE(headless.Rodando());
     headless.Encerra();

@@ -37,7 +37,8 @@ QStringList Arguments(const QString& folder, const SmtpTestServerOptions& option
     QStringList args{TM_SMTP_SERVER_SCRIPT, folder, "--user", options.User, "--password", options.Password,
                      "--refuse", QString::number(options.RefuseMessage),
                      "--drop", QString::number(options.DropMessage),
-                     "--stall", QString::number(options.StallMessage), "--certificate",
+                     "--stall", QString::number(options.StallMessage),
+                     "--tls-min", options.TlsMinimum, "--tls-max", options.TlsMaximum, "--certificate",
                      options.ServerCertificate == Certificate::Trusted     ? "trusted"
                      : options.ServerCertificate == Certificate::Untrusted ? "untrusted"
                                                                             : "wrong-name"};
@@ -62,10 +63,13 @@ SmtpTestServer::SmtpTestServer(const SmtpTestServerOptions& options)
     const QDeadlineTimer deadline(kStartBoundMs);
     while (!m_process.canReadLine() && m_process.state() != QProcess::NotRunning && !deadline.hasExpired())
         m_process.waitForReadyRead(int(deadline.remainingTime()));
-    const QList<QByteArray> ready = m_process.readLine().trimmed().split(' ');
+    const QByteArray line = m_process.readLine().trimmed();
+    const QList<QByteArray> ready = line.split(' ');
     if (ready.size() != 2 || ready[0] != "READY") {
         m_process.kill();
         m_process.waitForFinished();
+        if (line.startsWith("UNSUPPORTED "))
+            throw SmtpTestServerUnsupported(line.mid(12).toStdString());
         throw std::runtime_error("the test mail server did not start: "
                                  + QString::fromUtf8(ReadAll(m_folder.filePath("server.log"))).toStdString());
     }
@@ -112,4 +116,10 @@ std::vector<ReceivedMessage> SmtpTestServer::Messages() const
         messages.push_back(std::move(m));
     }
     return messages;
+}
+
+QStringList SmtpTestServer::Commands() const
+{
+    const QString path = m_folder.filePath("commands.txt");
+    return QFile::exists(path) ? QString::fromLatin1(ReadAll(path)).split('\n', Qt::SkipEmptyParts) : QStringList();
 }

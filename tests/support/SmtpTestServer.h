@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <stdexcept>
 #include <vector>
 
 // Switches of the test mail server.
@@ -19,6 +20,8 @@ struct SmtpTestServerOptions {
     int StallMessage = 0;                      // number of the message whose content is never answered
     bool Silent = false;                       // accepts connections and never answers
     QStringList ExcludedAuth;                  // mechanisms not offered: "PLAIN", "LOGIN"
+    QString TlsMinimum = "TLSv1_2";            // TLS versions offered: "TLSv1", "TLSv1_1", "TLSv1_2", "TLSv1_3"
+    QString TlsMaximum = "TLSv1_3";
     QString User = "tester";
     QString Password = "s3cret-for-tests";
 };
@@ -45,9 +48,15 @@ struct ReceivedMessage {
     QByteArray Raw;  // the message as received, dots unstuffed
 };
 
+// This machine's TLS library cannot offer the TLS versions asked for.
+class SmtpTestServerUnsupported : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A real SMTP server (aiosmtpd) on a free port of 127.0.0.1 with STARTTLS,
 // AUTH PLAIN/LOGIN and a throw-away CA, running for the life of this object.
-// Raises std::runtime_error when it cannot start.
+// Raises SmtpTestServerUnsupported or std::runtime_error when it cannot start.
 class SmtpTestServer {
 public:
     explicit SmtpTestServer(const SmtpTestServerOptions& options = {});
@@ -61,6 +70,8 @@ public:
 
     // The accepted messages in the order they arrived.
     std::vector<ReceivedMessage> Messages() const;
+    // The names of the commands received, in order, before TLS or after ("EHLO", "AUTH", ...).
+    QStringList Commands() const;
 
 private:
     QTemporaryDir m_folder;

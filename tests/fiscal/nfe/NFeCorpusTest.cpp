@@ -1,28 +1,17 @@
 #include "fiscal/nfe/NFeHolder.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "fiscal/common/FiscalDateTime.h"
+#include "support/Corpus.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = TM_TEST_CORPUS_DIR;
-
-std::vector<fs::path> XmlFiles(const fs::path& folder)
-{
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".xml")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
+const fs::path kCorpus = corpus::kFolder;
 
 // What the recogniser asks: a clean load that yields at least one document.
 bool Reconhecida(TNotasFiscais& notas, const fs::path& file)
@@ -39,8 +28,7 @@ class NFeCorpus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!fs::is_directory(kCorpus / "nfe"))
-            GTEST_SKIP() << "no corpus at " << kCorpus;
+        TM_REQUIRE_CORPUS();
     }
 
     TNFeHolder holder;
@@ -49,7 +37,7 @@ protected:
 
 TEST_F(NFeCorpus, RecognisesEveryNFeFile)
 {
-    const auto files = XmlFiles(kCorpus / "nfe");
+    const auto files = corpus::XmlFiles(kCorpus / "nfe");
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
@@ -69,7 +57,7 @@ TEST_F(NFeCorpus, RecognisesNoFileOfAnotherKind)
     for (const auto& folder : fs::directory_iterator(kCorpus)) {
         if (!folder.is_directory() || folder.path().filename() == "nfe")
             continue;
-        for (const fs::path& file : XmlFiles(folder.path())) {
+        for (const fs::path& file : corpus::XmlFiles(folder.path())) {
             SCOPED_TRACE(file.string());
             EXPECT_FALSE(Reconhecida(notas, file));
             ++checked;

@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -124,7 +126,7 @@ TEST_F(SmtpSessionTest, AttachmentsArriveByteForByteUnderTheirNames)
     EXPECT_EQ(m.MailFrom, kAccount);
     EXPECT_EQ(m.RcptTos, QStringList{kAccount});
     EXPECT_EQ(m.Login, "tester");
-    EXPECT_EQ(m.Tls, "TLSv1.2");
+    EXPECT_EQ(m.Tls, "TLSv1.3");
     EXPECT_EQ(m.From, kAccount);
     EXPECT_EQ(m.To, kAccount);
     EXPECT_EQ(m.Subject, "12345678000195");
@@ -240,6 +242,52 @@ TEST_F(SmtpSessionTest, RefusesACertificateItCannotTrust)
         EXPECT_TRUE(server.Messages().empty());
     }
 }
+
+namespace {
+
+// A server held to one TLS version, and the version the message comes over; none when refused.
+struct TlsCase {
+    const char* Version;
+    const char* Negotiated;
+};
+
+void PrintTo(const TlsCase& c, std::ostream* os)
+{
+    *os << c.Version;
+}
+
+class SmtpSessionTlsTest : public SmtpSessionTest, public testing::WithParamInterface<TlsCase> {};
+
+} // namespace
+
+TEST_P(SmtpSessionTlsTest, SpeaksTls12OrLaterAndRefusesOlderBeforeLoggingIn)
+{
+    SmtpTestServerOptions options;
+    options.TlsMinimum = options.TlsMaximum = GetParam().Version;
+    std::optional<SmtpTestServer> server;
+    try {
+        server.emplace(options);
+    } catch (const SmtpTestServerUnsupported& e) {
+        ASSERT_FALSE(GetParam().Negotiated) << "a test server must offer it: " << e.what();
+        GTEST_SKIP() << "this machine no longer speaks it: " << e.what();
+    }
+    SmtpSession session;
+    if (!GetParam().Negotiated) {
+        ExpectConnectFails(session, Account(*server), "TLS handshake failed");
+        EXPECT_EQ(server->Commands(), (QStringList{"EHLO", "STARTTLS"})) << "nothing said after the handshake";
+        return;
+    }
+    session.Connect(Account(*server));
+    session.Send(MessageWith());
+    const auto received = server->Messages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Tls, GetParam().Negotiated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, SmtpSessionTlsTest,
+                         testing::Values(TlsCase{"TLSv1_3", "TLSv1.3"}, TlsCase{"TLSv1_2", "TLSv1.2"},
+                                         TlsCase{"TLSv1_1", nullptr}, TlsCase{"TLSv1", nullptr}),
+                         [](const testing::TestParamInfo<TlsCase>& info) { return std::string(info.param.Version); });
 
 TEST_F(SmtpSessionTest, TheSystemStoreAloneDoesNotTrustTheTestCa)
 {

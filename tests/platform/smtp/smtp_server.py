@@ -6,10 +6,13 @@ Run with Debian's /usr/bin/python3 (it sees python3-aiosmtpd):
 
 Makes WORKDIR/ca.crt (the CA a client must trust), listens on a free port of
 127.0.0.1 only, prints "READY <port>" and serves until standard input closes or
-SIGTERM. Each accepted message lands in WORKDIR/messages/ as NNNN.eml (the bytes
-received) and NNNN.json: the envelope, the login, the TLS version, the decoded
-headers, the MIME defects Python's parser found, and the attachments, whose
-decoded bytes are written beside as NNNN-KK.bin.
+SIGTERM; prints "UNSUPPORTED <reason>" and ends when this machine's TLS library
+cannot speak the highest TLS version asked for. Each accepted message lands in
+WORKDIR/messages/ as NNNN.eml (the bytes received) and NNNN.json: the envelope,
+the login, the TLS version, the decoded headers, the MIME defects Python's parser
+found, and the attachments, whose decoded bytes are written beside as NNNN-KK.bin.
+The name of every command received, before TLS or after, is appended to
+WORKDIR/commands.txt.
 """
 
 import argparse
@@ -25,6 +28,7 @@ import ssl
 import subprocess
 import sys
 import threading
+import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
@@ -52,15 +56,47 @@ def make_server_certificate(folder, ca, alt_names):
     return key, crt
 
 
-def tls_context(folder, certificate):
+def tls_context(folder, certificate, minimum, maximum):
     trusted = make_ca(folder, "ca")
     signer = make_ca(folder, "other-ca") if certificate == "untrusted" else trusted
     names = "DNS:mail.invalid" if certificate == "wrong-name" else "DNS:localhost,IP:127.0.0.1"
     key, crt = make_server_certificate(folder, signer, names)
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     context.load_cert_chain(crt, key)
-    context.minimum_version = ssl.TLSVersion.TLSv1_2
+    allow_versions(context, minimum, maximum)
     return context
+
+
+def allow_versions(context, minimum, maximum):
+    with warnings.catch_warnings():  # TLS 1.0 and 1.1 are deprecated, and wanted here
+        warnings.simplefilter("ignore", DeprecationWarning)
+        context.minimum_version, context.maximum_version = minimum, maximum
+    if minimum < ssl.TLSVersion.TLSv1_2:
+        context.set_ciphers("DEFAULT:@SECLEVEL=0")  # the older versions need SHA-1
+
+
+def check_handshake(server_context, version):
+    """Shakes hands in memory with a client held to the version; raises ssl.SSLError
+    when the TLS library cannot speak it."""
+    client_context = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+    client_context.check_hostname = False
+    client_context.verify_mode = ssl.CERT_NONE
+    allow_versions(client_context, version, version)
+    client_out, server_out = ssl.MemoryBIO(), ssl.MemoryBIO()
+    client_in, server_in = ssl.MemoryBIO(), ssl.MemoryBIO()
+    ends = [(client_context.wrap_bio(client_in, client_out), client_out, server_in),
+            (server_context.wrap_bio(server_in, server_out, server_side=True), server_out, client_in)]
+    for _ in range(8):
+        pending = False
+        for end, sent, peer in ends:
+            try:
+                end.do_handshake()
+            except ssl.SSLWantReadError:
+                pending = True
+            peer.write(sent.read())
+        if not pending:
+            return
+    raise ssl.SSLError("the handshake did not end")
 
 
 class Handler:
@@ -125,6 +161,19 @@ def authenticator(user, password):
     return check
 
 
+class CommandRecorder(logging.Handler):
+    """Appends the name of each command line aiosmtpd logs as received."""
+
+    def __init__(self, path):
+        super().__init__(logging.INFO)
+        self.path = path
+
+    def emit(self, record):
+        if record.msg == "%r >> %r":
+            with open(self.path, "a") as f:
+                f.write(record.args[1].split(b" ", 1)[0].decode("ascii", "replace").upper() + "\n")
+
+
 class Silent(asyncio.Protocol):
     """Accepts the connection and never says a word."""
 
@@ -142,11 +191,20 @@ def parse_arguments():
     p.add_argument("--exclude-auth", action="append", default=[])
     p.add_argument("--user", default="tester")
     p.add_argument("--password", default="s3cret-for-tests")
+    versions = ("TLSv1", "TLSv1_1", "TLSv1_2", "TLSv1_3")
+    p.add_argument("--tls-min", choices=versions, default="TLSv1_2")
+    p.add_argument("--tls-max", choices=versions, default="TLSv1_3")
     return p.parse_args()
 
 
 async def serve(args):
-    context = tls_context(args.workdir, args.certificate)
+    minimum, maximum = ssl.TLSVersion[args.tls_min], ssl.TLSVersion[args.tls_max]
+    context = tls_context(args.workdir, args.certificate, minimum, maximum)
+    try:
+        check_handshake(context, maximum)
+    except ssl.SSLError as e:
+        print("UNSUPPORTED", maximum.name, "cannot be offered:", e, flush=True)
+        return
     handler = Handler(args.workdir, args.refuse, args.drop, args.stall)
     check = authenticator(args.user.encode(), args.password.encode())
 
@@ -171,5 +229,12 @@ async def serve(args):
 
 
 if __name__ == "__main__":
-    logging.getLogger("mail.log").setLevel(logging.ERROR)  # no deprecation chatter
-    asyncio.run(serve(parse_arguments()))
+    arguments = parse_arguments()
+    log = logging.getLogger("mail.log")
+    log.setLevel(logging.INFO)
+    log.propagate = False  # the commands are recorded, the rest is chatter
+    log.addHandler(CommandRecorder(f"{arguments.workdir}/commands.txt"))
+    errors = logging.StreamHandler()
+    errors.setLevel(logging.ERROR)
+    log.addHandler(errors)
+    asyncio.run(serve(arguments))
