@@ -23,6 +23,20 @@ TPassoReconhecimento PassoCTe(THoldersFiscais& Holders)
     return PassoLista(Holders.CTe.Conhecimentos());
 }
 
+// An event kind: its holder keeps an item per event read.
+template <class Holder>
+TPassoReconhecimento PassoEvento(Holder& holder)
+{
+    return {[&holder] { holder.Evento.Clear(); },
+            [&holder](const std::filesystem::path& arquivo) { holder.LerXML(arquivo); },
+            [&holder] { return holder.Evento.Count() > 0; }};
+}
+
+TPassoReconhecimento PassoEventoCTe(THoldersFiscais& Holders)
+{
+    return PassoEvento(Holders.CTe.EventoCTe());
+}
+
 }  // namespace
 
 std::span<const TTipoDocumento> TiposDocumento()
@@ -30,6 +44,7 @@ std::span<const TTipoDocumento> TiposDocumento()
     static constexpr auto tipos = std::to_array<TTipoDocumento>({
         {"nfe", &PassoNFe},
         {"cte", &PassoCTe},
+        {"cte-event", &PassoEventoCTe},
     });
     return tipos;
 }

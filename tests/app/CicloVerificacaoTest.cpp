@@ -388,3 +388,29 @@ TEST_F(CicloVerificacaoTest, AFileRewrittenAfterItWasRecognisedIsNotMailed)
     EXPECT_EQ(linhas.mid(2), QStringList({Resumo(0, 0), TerminoVerificacao, ""}));
     EXPECT_TRUE(painel_.Envios.empty());
 }
+
+TEST_F(CicloVerificacaoTest, MailsACTeEventFileAndMovesItToENVIADOS)
+{
+    SmtpTestServer servidor(OpcoesServidor());
+    UsaServidor(servidor);
+    const QByteArray evento =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<eventoCTe versao=\"4.00\"><infEvento Id=\"ID1101103524011234"
+        "5678000199570010000000011000000010001\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>12345678000199</CNPJ>"
+        "<chCTe>35240112345678000199570010000000011000000010</chCTe><dhEvento>2024-01-15T10:30:00-03:00</dhEvento>"
+        "<tpEvento>110110</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"4.00\"><evCCeCTe>"
+        "<descEvento>Carta de Correcao</descEvento><infCorrecao><grupoAlterado>ide</grupoAlterado><campoAlterado>"
+        "CFOP</campoAlterado><valorAlterado>6353</valorAlterado></infCorrecao></evCCeCTe></detEvento></infEvento>"
+        "</eventoCTe>\r\n";
+    pasta_.Grava("carta.xml", evento);
+    pasta_.Grava("lixo.xml", "<?xml version=\"1.0\"?><lixo/>");
+
+    Ciclo();
+
+    const auto mensagens = servidor.Messages();
+    ASSERT_EQ(mensagens.size(), 1u);
+    ASSERT_EQ(mensagens[0].Attachments.size(), 1u);
+    EXPECT_EQ(mensagens[0].Attachments[0].FileName, "carta.xml");
+    EXPECT_TRUE(mensagens[0].Attachments[0].Data == evento);
+    EXPECT_EQ(pasta_.Nomes("ENVIADOS"), QStringList{"carta.xml"});
+    EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList{"lixo.xml"});
+}

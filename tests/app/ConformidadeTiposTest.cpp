@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -59,15 +61,15 @@ protected:
     const TTipoDocumento& Tipo() const { return TiposDocumento()[GetParam()]; }
     fs::path PastaDoTipo() const { return corpus::kFolder / Tipo().Nome; }
 
-    // The place of a corpus folder's kind in the recogniser's order; past the
-    // last kind for files of no kind.
+    // The place of a corpus folder's kind in the recogniser's fixed order,
+    // whether its step is built yet or not; past the last kind for files of
+    // no kind.
     static std::size_t Ordem(const fs::path& pasta)
     {
-        const auto tipos = TiposDocumento();
-        for (std::size_t i = 0; i < tipos.size(); ++i)
-            if (pasta.filename() == tipos[i].Nome)
-                return i;
-        return tipos.size();
+        static constexpr auto ordem =
+            std::to_array<std::string_view>({"nfe", "nfe-event", "cte", "cte-event", "cfe", "cfe-canc"});
+        return static_cast<std::size_t>(std::find(ordem.begin(), ordem.end(), pasta.filename().string()) -
+                                        ordem.begin());
     }
 
     THoldersFiscais holders_;
@@ -92,7 +94,7 @@ TEST_P(ConformidadeTipo, RecognisesNoFileOfALaterKindOrOfNoKind)
 {
     int examinados = 0;
     for (const auto& pasta : fs::directory_iterator(corpus::kFolder)) {
-        if (!pasta.is_directory() || Ordem(pasta.path()) <= GetParam())
+        if (!pasta.is_directory() || Ordem(pasta.path()) <= Ordem(PastaDoTipo()))
             continue;
         for (const fs::path& arquivo : corpus::XmlFiles(pasta.path())) {
             SCOPED_TRACE(arquivo.string());
