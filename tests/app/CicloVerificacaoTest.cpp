@@ -389,6 +389,24 @@ TEST_F(CicloVerificacaoTest, AFileRewrittenAfterItWasRecognisedIsNotMailed)
     EXPECT_TRUE(painel_.Envios.empty());
 }
 
+TEST_F(CicloVerificacaoTest, MailsTransportDocumentsWithTheInvoices)
+{
+    SmtpTestServer servidor(OpcoesServidor());
+    UsaServidor(servidor);
+    pasta_.Grava("Conhecimento.XML", ConhecimentoTeste());
+    pasta_.Grava("nota.xml", NotaFiscalTeste(1));
+
+    Ciclo();
+
+    const auto mensagens = servidor.Messages();
+    ASSERT_EQ(mensagens.size(), 1u);
+    ASSERT_EQ(mensagens[0].Attachments.size(), 2u);
+    EXPECT_EQ(mensagens[0].Attachments[0].FileName, "Conhecimento.XML");
+    EXPECT_TRUE(mensagens[0].Attachments[0].Data == ConhecimentoTeste());
+    EXPECT_EQ(Ordenados(pasta_.Nomes("ENVIADOS")), QStringList({"Conhecimento.XML", "nota.xml"}));
+    EXPECT_EQ(pasta_.Nomes("REJEITADOS"), QStringList());
+}
+
 TEST_F(CicloVerificacaoTest, MailsACTeEventFileAndMovesItToENVIADOS)
 {
     SmtpTestServer servidor(OpcoesServidor());

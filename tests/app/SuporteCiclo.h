@@ -32,6 +32,18 @@ inline QByteArray NotaFiscalTeste(int numero)
     return nota.replace("<nNF>1234</nNF>", "<nNF>" + QByteArray::number(numero) + "</nNF>");
 }
 
+// The road group of the CT-e file below.
+inline const QByteArray GrupoRodoviarioTeste = "<rodo><RNTRC>12345678</RNTRC></rodo>";
+
+// A valid CT-e file (a processed 4.00 document) with the given transport mode:
+// its code in ide and its group inside infModal.
+inline QByteArray ConhecimentoTeste(const QByteArray& modal = "01", const QByteArray& grupo = GrupoRodoviarioTeste)
+{
+    static const QByteArray modelo = ConteudoArquivo(TM_TEST_DATA_DIR "/cte/cteproc-400.xml");
+    QByteArray cte = modelo;
+    return cte.replace("<modal>01</modal>", "<modal>" + modal + "</modal>").replace(GrupoRodoviarioTeste, grupo);
+}
+
 // A test server that takes the account above: the digits at the domain, the digits as password.
 inline SmtpTestServerOptions OpcoesServidor()
 {
