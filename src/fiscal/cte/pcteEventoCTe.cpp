@@ -135,9 +135,9 @@ std::u16string TInfEvento::TipoEvento() const
     return TpEventoToCode(tpEvento);
 }
 
-std::u16string TInfEvento::DescricaoTipoEvento(TpcnTpEvento TipoEvento)
+std::u16string TInfEvento::DescricaoTipoEvento(TpcnTpEvento tipo)
 {
-    const TDescricaoEvento* descricao = Descricao(TipoEvento);
+    const TDescricaoEvento* descricao = Descricao(tipo);
     return descricao ? std::u16string(descricao->Longa) : std::u16string(u"Não Definido");
 }
 

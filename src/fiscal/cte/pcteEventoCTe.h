@@ -137,7 +137,7 @@ public:
     // Event code of tpEvento; "" for an ordinal outside the type.
     std::u16string TipoEvento() const;
     // Long description of a type; "Não Definido" for a type without one.
-    static std::u16string DescricaoTipoEvento(TpcnTpEvento TipoEvento);
+    static std::u16string DescricaoTipoEvento(TpcnTpEvento tipo);
 
 private:
     std::int32_t FcOrgao = 0;
