@@ -13,17 +13,7 @@ TPassoReconhecimento PassoLista(Lista& lista)
             [&lista] { return lista.Count() > 0; }};
 }
 
-TPassoReconhecimento PassoNFe(THoldersFiscais& Holders)
-{
-    return PassoLista(Holders.NFe.NotasFiscais());
-}
-
-TPassoReconhecimento PassoCTe(THoldersFiscais& Holders)
-{
-    return PassoLista(Holders.CTe.Conhecimentos());
-}
-
-// An event kind: its holder keeps an item per event read.
+// An event kind: recognised when its load appended an event.
 template <class Holder>
 TPassoReconhecimento PassoEvento(Holder& holder)
 {
@@ -32,9 +22,44 @@ TPassoReconhecimento PassoEvento(Holder& holder)
             [&holder] { return holder.Evento.Count() > 0; }};
 }
 
+TPassoReconhecimento PassoNFe(THoldersFiscais& Holders)
+{
+    return PassoLista(Holders.NFe.NotasFiscais());
+}
+
+TPassoReconhecimento PassoEventoNFe(THoldersFiscais& Holders)
+{
+    return PassoEvento(Holders.NFe.EventoNFe());
+}
+
+TPassoReconhecimento PassoCTe(THoldersFiscais& Holders)
+{
+    return PassoLista(Holders.CTe.Conhecimentos());
+}
+
 TPassoReconhecimento PassoEventoCTe(THoldersFiscais& Holders)
 {
     return PassoEvento(Holders.CTe.EventoCTe());
+}
+
+// The receipt is loaded here, but answered for after the cancellation step.
+TPassoReconhecimento PassoCFe(THoldersFiscais& Holders)
+{
+    pcnCFe::TCFe& cfe = Holders.SAT.CFe();
+    return {[&cfe] { cfe.Clear(); },
+            [&cfe](const std::filesystem::path& arquivo) { cfe.LoadFromFile(arquivo); },
+            [] { return false; }};
+}
+
+// A file is a CF-e, receipt or cancellation, when the receipt load found an
+// access key; the cancellation's own load does not change the answer.
+TPassoReconhecimento PassoCFeCanc(THoldersFiscais& Holders)
+{
+    pcnCFeCanc::TCFeCanc& canc = Holders.SAT.CFeCanc();
+    const pcnCFe::TCFe& cfe = Holders.SAT.CFe();
+    return {[&canc] { canc.Clear(); },
+            [&canc](const std::filesystem::path& arquivo) { canc.LoadFromFile(arquivo); },
+            [&cfe] { return !cfe.infCFe.ID.empty(); }};
 }
 
 }  // namespace
@@ -43,8 +68,11 @@ std::span<const TTipoDocumento> TiposDocumento()
 {
     static constexpr auto tipos = std::to_array<TTipoDocumento>({
         {"nfe", &PassoNFe},
+        {"nfe-event", &PassoEventoNFe},
         {"cte", &PassoCTe},
         {"cte-event", &PassoEventoCTe},
+        {"cfe", &PassoCFe, "cfe-canc"},
+        {"cfe-canc", &PassoCFeCanc},
     });
     return tipos;
 }

@@ -1,6 +1,7 @@
 // The application object every test of this program shares.
-#include "app/uTratamentoExcecao.h"
 #include "fiscal/common/FormatSettings.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ public:
         qunsetenv("TM_SCRAMBLE_KEY");
         SetBrazilianFormats();
         if (!QCoreApplication::instance())
-            aplicacao_ = std::make_unique<TAplicacao>(argc_, argv_);
+            aplicacao_ = std::make_unique<QCoreApplication>(argc_, argv_);
     }
     void TearDown() override { aplicacao_.reset(); }
 
@@ -24,7 +25,7 @@ private:
     int argc_ = 1;
     char nome_[9] = "test_app";
     char* argv_[2] = {nome_, nullptr};
-    std::unique_ptr<TAplicacao> aplicacao_;
+    std::unique_ptr<QCoreApplication> aplicacao_;
 };
 
 [[maybe_unused]] ::testing::Environment* const ambiente = ::testing::AddGlobalTestEnvironment(new TAmbienteQt);

@@ -118,7 +118,7 @@ TEST(Reconhecedor, NoStepOpensAFileThatIsNotReady)
     EXPECT_EQ(chamadas, QStringList{});
 }
 
-TEST(PassosReconhecimento, RecogniseNFeFilesAndNoOtherKindAtTheirStep)
+TEST(PassosReconhecimento, RecogniseNFeAndNFeEventFilesAndNoOtherKindAtTheirSteps)
 {
     TPastaTeste pasta;
     const QByteArray nota = NotaFiscalTeste(1);
@@ -134,7 +134,6 @@ TEST(PassosReconhecimento, RecogniseNFeFilesAndNoOtherKindAtTheirStep)
         {"duas.xml", documento + documento, true},
         {"evento.xml", "<procEventoNFe versao=\"1.00\"><evento><infEvento Id=\"ID110111\"/></evento></procEventoNFe>",
          true},
-        {"eventocte.xml", "<eventoCTe versao=\"4.00\"><infEvento Id=\"ID110111\"/></eventoCTe>", true},
         {"outra.xml", "<?xml version=\"1.0\"?><MDFe><infMDFe Id=\"MDFe1\" versao=\"3.00\"/></MDFe>", false},
         {"cortada.xml", nota.left(nota.size() / 2), false},
         {"vazia.xml", "", false},
@@ -190,22 +189,82 @@ TEST(PassosReconhecimento, RecogniseTransportDocumentsOfEveryModeAtTheCTeStep)
     }
 }
 
+// The CT-e event reader also reads NF-e events, which the NF-e event step takes first.
+TEST(PassosReconhecimento, RecogniseCTeEventsAtTheirStepAfterTheNFeEvents)
+{
+    const QByteArray evento = "<eventoCTe versao=\"4.00\"><infEvento Id=\"ID110111\"><tpEvento>110111</tpEvento>"
+                              "</infEvento></eventoCTe>";
+    const QByteArray resposta = "<retEventoCTe versao=\"4.00\"><infEvento><cStat>135</cStat></infEvento></retEventoCTe>";
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        int eventosNFe;
+        int eventosCTe;
+    } casos[] = {
+        {"evento.xml", evento, 0, 1},
+        {"resposta.xml", resposta, 0, 1},
+        {"processado.xml", "<procEventoCTe versao=\"4.00\">" + evento + resposta + "</procEventoCTe>", 0, 1},
+        {"eventonfe.xml", "<evento versao=\"1.00\"><infEvento Id=\"ID110111\"/></evento>", 1, 0},
+    };
+    TPastaTeste pasta;
+    THoldersFiscais holders;
+    const TReconhecedor reconhecedor(PassosReconhecimento(holders));
+    for (const auto& caso : casos) {
+        pasta.Grava(caso.nome, caso.conteudo);
+        holders.CTe.EventoCTe().Evento.Clear();
+        EXPECT_TRUE(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome)) << caso.nome;
+        EXPECT_EQ(holders.NFe.EventoNFe().Evento.Count(), caso.eventosNFe) << caso.nome;
+        EXPECT_EQ(holders.CTe.EventoCTe().Evento.Count(), caso.eventosCTe) << caso.nome;
+    }
+}
+
 TEST(PassosReconhecimento, CorpusFilesAreRecognisedOnlyWhenTheyAreOfAKnownKind)
 {
     TM_REQUIRE_CORPUS();
     THoldersFiscais holders;
     const TReconhecedor reconhecedor(PassosReconhecimento(holders));
     const QDir corpus(QString::fromStdString(corpus::kFolder.string()));
-    const auto conhecido = [](const QString& tipo) {
-        const auto tipos = TiposDocumento();
-        return std::any_of(tipos.begin(), tipos.end(),
-                           [&](const TTipoDocumento& conhecido) { return tipo.toStdString() == conhecido.Nome; });
-    };
     for (const QString& tipo : corpus.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        // The CT-e event step reads NF-e events too.
-        const bool reconhecido = conhecido(tipo) || (tipo == "nfe-event" && conhecido("cte-event"));
+        const auto tipos = TiposDocumento();
+        const bool conhecido = std::any_of(tipos.begin(), tipos.end(), [&](const TTipoDocumento& conhecido) {
+            return tipo.toStdString() == conhecido.Nome;
+        });
         const QString pasta = corpus.filePath(tipo);
         for (const QString& nome : QDir(pasta).entryList(QDir::Files))
-            EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta, nome), reconhecido) << (tipo + "/" + nome).toStdString();
+            EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta, nome), conhecido) << (tipo + "/" + nome).toStdString();
+    }
+}
+
+// A receipt or a cancellation is recognised when the receipt load finds its
+// key, whatever the cancellation's own load does afterwards.
+TEST(PassosReconhecimento, RecogniseCFeFilesByTheKeyTheReceiptLoadFinds)
+{
+    TPastaTeste pasta;
+    const QByteArray chave = "CFe35240112345678000199590000123450000011234567";
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        bool reconhecido;
+    } casos[] = {
+        {"recibo.xml",
+         "<CFe><infCFe Id=\"" + chave + "\" versao=\"0.08\"><ide><nserieSAT>1</nserieSAT><dEmi>20240115</dEmi></ide>"
+         "<det nItem=\"1\"><prod><cProd>1</cProd></prod></det><total/></infCFe></CFe>",
+         true},
+        {"cancelamento.xml",
+         "<CFeCanc><infCFe Id=\"" + chave + "\" chCanc=\"" + chave + "\"><dEmi>20240115</dEmi></infCFe></CFeCanc>", true},
+        {"cancelamento-data-ruim.xml",
+         "<CFeCanc><infCFe Id=\"" + chave + "\"><dEmi>20241301</dEmi><ide><dEmi>20240115</dEmi></ide></infCFe></CFeCanc>",
+         true},
+        {"pedido-sem-id.xml", "<CFe><infCFe versaoDadosEnt=\"0.08\"><ide/></infCFe></CFe>", false},
+        {"so-prefixo.xml", "<CFe><infCFe Id=\"CFe\"/></CFe>", false},
+        {"data-ruim.xml", "<CFe><infCFe Id=\"" + chave + "\"><ide><dEmi>20241301</dEmi></ide></infCFe></CFe>", false},
+        {"aspas-trocadas.xml",
+         "<CFe><infCFe Id=\"" + chave + "\" versao=\"0.08\"><det nItem='1'></det><total/></infCFe></CFe>", false},
+    };
+    THoldersFiscais holders;
+    const TReconhecedor reconhecedor(PassosReconhecimento(holders));
+    for (const auto& caso : casos) {
+        pasta.Grava(caso.nome, caso.conteudo);
+        EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome), caso.reconhecido) << caso.nome;
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/uFuncoesMensagem.h"
 #include "platform/ScopedEnvironment.h"
 
 #include <QCoreApplication>
@@ -8,8 +7,6 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-
-#include <vector>
 
 // Points the folder common to all users at a temporary folder for one test.
 class TPastaComumTemporaria {
@@ -23,34 +20,6 @@ public:
 private:
     QTemporaryDir raiz_;
     ScopedEnvironment programData_;
-};
-
-// Records every message box instead of showing it.
-class TRegistroMensagens {
-public:
-    struct TMensagem {
-        QString Titulo;
-        QString Texto;
-        int Flags;
-    };
-
-    TRegistroMensagens()
-        : anterior_(DefineExibidorMensagem([this](const QString& titulo, const QString& texto, int flags) {
-              mensagens_.push_back({titulo, texto, flags});
-              return IDOK;
-          }))
-    {
-    }
-    TRegistroMensagens(const TRegistroMensagens&) = delete;
-    TRegistroMensagens& operator=(const TRegistroMensagens&) = delete;
-    ~TRegistroMensagens() { DefineExibidorMensagem(anterior_); }
-
-    const std::vector<TMensagem>& Mensagens() const { return mensagens_; }
-    void Limpa() { mensagens_.clear(); }
-
-private:
-    std::vector<TMensagem> mensagens_;
-    TExibidorMensagem anterior_;
 };
 
 inline QByteArray ConteudoArquivo(const QString& nome)

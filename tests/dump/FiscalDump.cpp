@@ -6,8 +6,11 @@ std::span<const TDumpKind> DumpKinds()
 {
     static constexpr auto kinds = std::to_array<TDumpKind>({
         {"nfe", &DumpNFeFile},
+        {"nfe-event", &DumpEventoNFeFile},
         {"cte", &DumpCTeFile},
-        {"cte-event", &DumpCTeEventFile},
+        {"cte-event", &DumpEventoCTeFile},
+        {"cfe", &DumpCFeFile},
+        {"cfe-canc", &DumpCFeCancFile},
     });
     return kinds;
 }

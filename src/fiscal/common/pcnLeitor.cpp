@@ -41,7 +41,7 @@ std::size_t TLeitor::TNextOccurrence::Find(std::u16string_view text, std::u16str
 {
     if (From == npos || offset < From || (At != npos && offset > At)) {
         From = offset;
-        At = text.find(pattern, offset);
+        At = FindText(text, pattern, offset);
     }
     return At;
 }
@@ -121,10 +121,22 @@ std::size_t TLeitor::SkipItems(TEndTagMemo& memo, std::u16string_view parent, st
     return memo.Offset;
 }
 
-std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
+void TLeitor::CheckLevel(int nivel)
 {
     if (nivel < 1 || nivel > kLevels)
         throw EListError(Concat(u"List index out of bounds (", IntToText(nivel), u")"));
+}
+
+void TLeitor::SetNivel(int nivel, std::u16string_view text)
+{
+    CheckLevel(nivel);
+    FNivel[static_cast<std::size_t>(nivel)] = Share(text);
+    grupo_ = FNivel[static_cast<std::size_t>(nivel)];
+}
+
+std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
+{
+    CheckLevel(nivel);
     const std::u16string_view S = TrimView(TagInicio);
     const std::u16string_view trimmedEnd = TrimView(TagFim);
     const std::u16string_view E = trimmedEnd.empty() ? S : trimmedEnd;
@@ -145,17 +157,17 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u
     std::u16string_view W = parent.View.substr(offset);
     W = W.substr(0, end == npos ? L + 3 : end - offset + L + 4);
 
-    std::size_t start = W.find(Concat(u"<", S, u">"));
+    std::size_t start = FindText(W, Concat(u"<", S, u">"));
     if (start == npos)
-        start = W.find(Concat(u"<", S, u" "));
+        start = FindText(W, Concat(u"<", S, u" "));
     if (start == npos)
-        start = W.find(Concat(u"<", S, u":"));
+        start = FindText(W, Concat(u"<", S, u":"));
     if (start == npos)
         return {};
     W.remove_prefix(start);
-    std::size_t close = W.find(endTag);
+    std::size_t close = FindText(W, endTag);
     if (close == npos)
-        close = W.find(endColon);
+        close = FindText(W, endColon);
     const std::u16string_view piece = TrimRightView(W.substr(0, close == npos ? L + 2 : close + L + 3));
 
     FNivel[static_cast<std::size_t>(nivel)] = TText{parent.Buffer, piece};
@@ -188,13 +200,6 @@ FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16
         if (end > start)
             content = TrimView(G.substr(start - 1, end - start));
     }
-    if (FieldConversionHook) {
-        bool handled = false;
-        FieldValue result;
-        FieldConversionHook(Tipo, T, content, handled, result);
-        if (handled)
-            return result;
-    }
     return ConvertFieldContent(Tipo, T, content, FloatIsIntString);
 }
 
@@ -217,12 +222,12 @@ FieldValue TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_view 
     const std::u16string withBlank = Concat(A, u" ");
     auto findName = [&](std::size_t from) {
         if (A.back() == u'=')
-            return G.find(A, from);
-        const std::size_t at = G.find(withEquals, from);
-        return at != npos ? at : G.find(withBlank, from);
+            return FindText(G, A, from);
+        const std::size_t at = FindText(G, withEquals, from);
+        return at != npos ? at : FindText(G, withBlank, from);
     };
     std::size_t name = findName(0);
-    const std::size_t tag = T.empty() ? npos : G.find(T);
+    const std::size_t tag = T.empty() ? npos : FindText(G, T);
     if (Position(tag) > Position(name))
         name = findName(tag);
     if (name == npos)
