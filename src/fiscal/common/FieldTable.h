@@ -6,6 +6,7 @@
 #include "fiscal/common/pcnLeitor.h"
 #include "fiscal/common/pcnTipoCampo.h"
 
+#include <functional>
 #include <limits>
 #include <span>
 #include <string>
@@ -161,6 +162,19 @@ void ReadCnpjCpf(TLeitor& leitor, const FieldEntry<G>&, G& group)
     group.*Member = leitor.rCampoCNPJCPF();
 }
 
+template <auto Get, auto Set, class G>
+void ReadProperty(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
+{
+    using T = std::remove_cvref_t<std::invoke_result_t<decltype(Get), const G&>>;
+    (group.*Set)(Stored<T>(leitor.rCampo(entry.Kind, entry.Tag)));
+}
+
+template <auto Get, class G>
+std::u16string PropertyText(const G& group)
+{
+    return FieldText((group.*Get)());
+}
+
 }  // namespace field_detail
 
 // A field stored as the tag reader converts it: text, integers, money,
@@ -196,6 +210,29 @@ constexpr FieldEntry<G> CnpjCpfField()
 {
     return {u"CNPJCPF", TpcnTipoCampo::tcStr, &field_detail::ReadCnpjCpf<Member, G>,
             &field_detail::PlainText<Member, G>};
+}
+
+// A value kept behind a getter and a setter: read through the setter, written
+// through the getter.
+template <auto Get, auto Set, class G = field_detail::ClassOf<Get>>
+constexpr FieldEntry<G> PropertyField(std::u16string_view tag, TpcnTipoCampo kind = TpcnTipoCampo::tcStr)
+{
+    return {tag, kind, &field_detail::ReadProperty<Get, Set, G>, &field_detail::PropertyText<Get, G>};
+}
+
+// A value behind a getter that the reader does not fill, listed for its text.
+template <auto Get, class G = field_detail::ClassOf<Get>>
+constexpr FieldEntry<G> HandProperty(std::u16string_view tag)
+{
+    return {tag, TpcnTipoCampo::tcStr, nullptr, &field_detail::PropertyText<Get, G>};
+}
+
+// A field with a reading of its own.
+template <auto Member, class G = field_detail::ClassOf<Member>>
+constexpr FieldEntry<G> SpecialField(std::u16string_view tag, TpcnTipoCampo kind,
+                                     void (*read)(TLeitor&, const FieldEntry<G>&, G&))
+{
+    return {tag, kind, read, &field_detail::PlainText<Member, G>};
 }
 
 // A field the reader fills by hand, listed for its text.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fiscal/common/EventoCampos.h"
 #include "fiscal/common/FieldTable.h"
 #include "fiscal/cte/pcteEventoCTe.h"
 
@@ -10,30 +11,6 @@ namespace pcteEventoCTe {
 
 using enum TpcnTipoCampo;
 
-namespace campos_detail {
-
-template <auto Get, class G>
-std::u16string GetterText(const G& group)
-{
-    return FieldText((group.*Get)());
-}
-
-inline void LerOrgao(TLeitor& leitor, const FieldEntry<TInfEvento>& entry, TInfEvento& infEvento)
-{
-    infEvento.SetcOrgao(AsInt32(leitor.rCampo(entry.Kind, entry.Tag)));
-}
-
-// The author is named before the details, which may name other parties.
-inline void LerAutor(TLeitor& leitor, const FieldEntry<TInfEvento>&, TInfEvento& infEvento)
-{
-    const std::u16string_view grupo = leitor.Grupo();
-    leitor.SetGrupo(grupo.substr(0, grupo.find(u"<detEvento")));
-    infEvento.CNPJ = leitor.rCampoCNPJCPF();
-    leitor.SetGrupo(grupo);
-}
-
-}  // namespace campos_detail
-
 // The event code read through the CT-e table, written back through the shared one.
 template <auto Member, class G = field_detail::ClassOf<Member>>
 constexpr FieldEntry<G> TpEventoField(std::u16string_view tag)
@@ -43,9 +20,9 @@ constexpr FieldEntry<G> TpEventoField(std::u16string_view tag)
 
 inline constexpr auto CamposInfEvento = std::to_array<FieldEntry<TInfEvento>>({
     HandField<&TInfEvento::Id>(u"Id"),
-    {u"cOrgao", tcInt, &campos_detail::LerOrgao, &campos_detail::GetterText<&TInfEvento::cOrgao, TInfEvento>},
+    PropertyField<&TInfEvento::cOrgao, &TInfEvento::SetcOrgao>(u"cOrgao", tcInt),
     CodeField<&TInfEvento::tpAmb, TipoAmbienteCodes>(u"tpAmb"),
-    {u"CNPJ", tcStr, &campos_detail::LerAutor, &field_detail::PlainText<&TInfEvento::CNPJ, TInfEvento>},
+    AutorEventoField<&TInfEvento::CNPJ>(u"CNPJ"),
     Field<&TInfEvento::chCTe>(u"chCTe"),
     Field<&TInfEvento::dhEvento>(u"dhEvento", tcDatHor),
     TpEventoField<&TInfEvento::tpEvento>(u"tpEvento"),
@@ -86,7 +63,7 @@ inline constexpr auto CamposDetEvento = std::to_array<FieldEntry<TDetEvento>>({
     Field<&TDetEvento::dhHashTentativaEntrega>(u"dhHashTentativaEntrega", tcDatHor),
     Field<&TDetEvento::nProtIE>(u"nProtIE"),
     // Not read: the holder sets it.
-    {u"xCondUso", tcStr, nullptr, &campos_detail::GetterText<&TDetEvento::xCondUso, TDetEvento>},
+    HandProperty<&TDetEvento::xCondUso>(u"xCondUso"),
 });
 
 inline constexpr auto CamposInfCorrecao = std::to_array<FieldEntry<TInfCorrecaoCollectionItem>>({

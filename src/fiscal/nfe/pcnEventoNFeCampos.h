@@ -1,12 +1,12 @@
 #pragma once
 
+#include "fiscal/common/EventoCampos.h"
 #include "fiscal/common/FieldTable.h"
 #include "fiscal/common/FiscalUtilFormat.h"
 #include "fiscal/nfe/pcnEventoNFe.h"
 #include "fiscal/nfe/pcnRetEnvEventoNFe.h"
 
 #include <array>
-#include <type_traits>
 
 // The plain fields of the NF-e event groups, in reading order.
 namespace pcnEventoNFe {
@@ -15,34 +15,10 @@ using enum TpcnTipoCampo;
 
 namespace campos_detail {
 
-// A value kept behind a getter and a setter.
-template <auto Get, auto Set, class G>
-void ReadProperty(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
-{
-    using T = std::remove_cvref_t<std::invoke_result_t<decltype(Get), const G&>>;
-    (group.*Set)(field_detail::Stored<T>(leitor.rCampo(entry.Kind, entry.Tag)));
-}
-
-template <auto Get, class G>
-std::u16string PropertyText(const G& group)
-{
-    return FieldText((group.*Get)());
-}
-
 template <auto Member, class G>
 void ReadAttribute(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
 {
     group.*Member = AsText(leitor.rAtributo(entry.Tag));
-}
-
-// The author is read from the infEvento text before its details, which may
-// name other parties by CNPJ.
-inline void ReadAutor(TLeitor& leitor, const FieldEntry<TInfEvento>&, TInfEvento& infEvento)
-{
-    const std::u16string_view grupo = leitor.Grupo();
-    leitor.SetGrupo(grupo.substr(0, grupo.find(u"<detEvento")));
-    infEvento.CNPJ = leitor.rCampoCNPJCPF();
-    leitor.SetGrupo(grupo);
 }
 
 // The number written back in the shortest general form: "1", "1,5".
@@ -58,41 +34,20 @@ inline void ReadCNPJDest(TLeitor& leitor, const FieldEntry<TRetInfEvento>& entry
         retorno.CNPJDest = AsText(leitor.rCampo(tcStr, u"CPFDest"));
 }
 
-template <auto Member, class G>
-std::u16string Text(const G& group)
-{
-    return FieldText(group.*Member);
-}
-
 }  // namespace campos_detail
-
-// A field read through its setter and written through its getter.
-template <auto Get, auto Set, class G = field_detail::ClassOf<Get>>
-constexpr FieldEntry<G> PropertyField(std::u16string_view tag, TpcnTipoCampo kind = tcStr)
-{
-    return {tag, kind, &campos_detail::ReadProperty<Get, Set, G>, &campos_detail::PropertyText<Get, G>};
-}
 
 // An attribute of the group.
 template <auto Member, class G = field_detail::ClassOf<Member>>
 constexpr FieldEntry<G> AttributeField(std::u16string_view name)
 {
-    return {name, tcStr, &campos_detail::ReadAttribute<Member, G>, &campos_detail::Text<Member, G>};
-}
-
-// A field with a reading of its own.
-template <auto Member, class G = field_detail::ClassOf<Member>>
-constexpr FieldEntry<G> SpecialField(std::u16string_view tag, TpcnTipoCampo kind,
-                                     void (*read)(TLeitor&, const FieldEntry<G>&, G&))
-{
-    return {tag, kind, read, &campos_detail::Text<Member, G>};
+    return {name, tcStr, &campos_detail::ReadAttribute<Member, G>, &field_detail::PlainText<Member, G>};
 }
 
 inline constexpr auto CamposInfEvento = std::to_array<FieldEntry<TInfEvento>>({
     AttributeField<&TInfEvento::id>(u"Id"),
     PropertyField<&TInfEvento::cOrgao, &TInfEvento::SetcOrgao>(u"cOrgao", tcInt),
     CodeField<&TInfEvento::tpAmb, TipoAmbienteCodes>(u"tpAmb"),
-    SpecialField<&TInfEvento::CNPJ>(u"CNPJ", tcStr, &campos_detail::ReadAutor),
+    AutorEventoField<&TInfEvento::CNPJ>(u"CNPJ"),
     Field<&TInfEvento::chNFe>(u"chNFe"),
     Field<&TInfEvento::dhEvento>(u"dhEvento", tcDatHor),
     ConvertedField<&TInfEvento::tpEvento, CodeToTpEventoNFe, TpEventoToCode>(u"tpEvento"),
