@@ -1,8 +1,8 @@
 #include "fiscal/cte/pcteEventoCTe.h"
 
-#include <array>
+#include "fiscal/common/EventoDescricao.h"
 
-#include "fiscal/common/FiscalUtilMath.h"
+#include <array>
 
 namespace pcteEventoCTe {
 
@@ -18,17 +18,6 @@ const std::u16string_view kCondicaoUsoCCe =
 namespace {
 
 // Short and long descriptions of the event types a CT-e event may carry.
-struct TDescricaoEvento {
-    TpcnTpEvento Tipo;
-    std::u16string_view Curta;
-    std::u16string_view Longa;
-};
-
-constexpr TDescricaoEvento Igual(TpcnTpEvento tipo, std::u16string_view texto)
-{
-    return {tipo, texto, texto};
-}
-
 constexpr auto kDescricoes = [] {
     using enum TpcnTpEvento;
     return std::to_array<TDescricaoEvento>({
@@ -39,8 +28,8 @@ constexpr auto kDescricoes = [] {
         {teManifDestDesconhecimento, u"Desconhecimento da Operacao", u"DESCONHECIMENTO DA OPERAÇÃO"},
         {teManifDestOperNaoRealizada, u"Operacao nao Realizada", u"OPERAÇÃO NÃO REALIZADA"},
         {teEncerramento, u"Encerramento", u"ENCERRAMENTO"},
-        Igual(teEPEC, u"EPEC"),
-        Igual(teEPECNFe, u"EPEC"),
+        DescricaoIgual(teEPEC, u"EPEC"),
+        DescricaoIgual(teEPECNFe, u"EPEC"),
         {teInclusaoCondutor, u"Inclusao Condutor", u"INCLUSAO CONDUTOR"},
         {teMultiModal, u"Registro Multimodal", u"REGISTRO MULTIMODAL"},
         {teRegistroPassagem, u"Registro de Passagem", u"REGISTRO DE PASSAGEM"},
@@ -48,48 +37,33 @@ constexpr auto kDescricoes = [] {
         {tePrestDesacordo, u"Prestacao do Servico em Desacordo", u"Prestação do Serviço em Desacordo"},
         {teGTV, u"Informacoes da GTV", u"Informações da GTV"},
         {teAutCteComplementar, u"Autorizado CTe Complemetnar", u"Autorizado CTe Complementar"},
-        Igual(teRegistroCTe, u"CT-e Autorizado para NF-e"),
-        Igual(teRegistroPassagemNFeCancelado, u"Registro de Passagem para NF-e Cancelado"),
-        Igual(teRegistroPassagemNFeRFID, u"Registro de Passagem para NF-e RFID"),
-        Igual(teCTeCancelado, u"CT-e Cancelado"),
-        Igual(teCTeAutorizado, u"CT-e Autorizado"),
-        Igual(teMDFeCancelado, u"MDF-e Cancelado"),
-        Igual(teMDFeCancelado2, u"MDF-e Cancelado"),
-        Igual(teMDFeAutorizado, u"MDF-e Autorizado"),
-        Igual(teMDFeAutorizado2, u"MDF-e Autorizado"),
-        Igual(teVistoriaSuframa, u"Vistoria SUFRAMA"),
-        Igual(teConfInternalizacao, u"Confirmacao de Internalizacao da Mercadoria na SUFRAMA"),
-        Igual(teCancCteComplementar, u"Cancelado CTe Complementar"),
-        Igual(teCTeSubstituicao, u"CTe de Substituicao"),
-        Igual(teCTeAnulacao, u"CTe de Anulacao"),
-        Igual(teLiberacaoEPEC, u"Liberacao de EPEC"),
-        Igual(teLiberacaoPrazoCanc, u"Liberacao Prazo Cancelamento"),
-        Igual(teAutorizadoRedespacho, u"Autorizado Redespacho"),
-        Igual(teautorizadoRedespIntermed, u"Autorizado Redespacho Intermediario"),
-        Igual(teAutorizadoSubcontratacao, u"Autorizado Subcontratacao"),
-        Igual(teautorizadoServMultimodal, u"Autorizado Servico Vinculado Multimodal"),
-        Igual(teComprEntrega, u"Comprovante de Entrega do CT-e"),
-        Igual(teCancComprEntrega, u"Cancelamento do Comprovante de Entrega do CT-e"),
-        Igual(teCancPrestDesacordo, u"Cancelamento Prestacao do Servico em Desacordo"),
-        Igual(teInsucessoEntregaCTe, u"Insucesso na Entrega do CT-e"),
-        Igual(teCancInsucessoEntregaCTe, u"Cancelamento do Insucesso de Entrega do CT-e"),
+        DescricaoIgual(teRegistroCTe, u"CT-e Autorizado para NF-e"),
+        DescricaoIgual(teRegistroPassagemNFeCancelado, u"Registro de Passagem para NF-e Cancelado"),
+        DescricaoIgual(teRegistroPassagemNFeRFID, u"Registro de Passagem para NF-e RFID"),
+        DescricaoIgual(teCTeCancelado, u"CT-e Cancelado"),
+        DescricaoIgual(teCTeAutorizado, u"CT-e Autorizado"),
+        DescricaoIgual(teMDFeCancelado, u"MDF-e Cancelado"),
+        DescricaoIgual(teMDFeCancelado2, u"MDF-e Cancelado"),
+        DescricaoIgual(teMDFeAutorizado, u"MDF-e Autorizado"),
+        DescricaoIgual(teMDFeAutorizado2, u"MDF-e Autorizado"),
+        DescricaoIgual(teVistoriaSuframa, u"Vistoria SUFRAMA"),
+        DescricaoIgual(teConfInternalizacao, u"Confirmacao de Internalizacao da Mercadoria na SUFRAMA"),
+        DescricaoIgual(teCancCteComplementar, u"Cancelado CTe Complementar"),
+        DescricaoIgual(teCTeSubstituicao, u"CTe de Substituicao"),
+        DescricaoIgual(teCTeAnulacao, u"CTe de Anulacao"),
+        DescricaoIgual(teLiberacaoEPEC, u"Liberacao de EPEC"),
+        DescricaoIgual(teLiberacaoPrazoCanc, u"Liberacao Prazo Cancelamento"),
+        DescricaoIgual(teAutorizadoRedespacho, u"Autorizado Redespacho"),
+        DescricaoIgual(teautorizadoRedespIntermed, u"Autorizado Redespacho Intermediario"),
+        DescricaoIgual(teAutorizadoSubcontratacao, u"Autorizado Subcontratacao"),
+        DescricaoIgual(teautorizadoServMultimodal, u"Autorizado Servico Vinculado Multimodal"),
+        DescricaoIgual(teComprEntrega, u"Comprovante de Entrega do CT-e"),
+        DescricaoIgual(teCancComprEntrega, u"Cancelamento do Comprovante de Entrega do CT-e"),
+        DescricaoIgual(teCancPrestDesacordo, u"Cancelamento Prestacao do Servico em Desacordo"),
+        DescricaoIgual(teInsucessoEntregaCTe, u"Insucesso na Entrega do CT-e"),
+        DescricaoIgual(teCancInsucessoEntregaCTe, u"Cancelamento do Insucesso de Entrega do CT-e"),
     });
 }();
-
-const TDescricaoEvento* Descricao(TpcnTpEvento tipo)
-{
-    for (const TDescricaoEvento& descricao : kDescricoes)
-        if (descricao.Tipo == tipo)
-            return &descricao;
-    return nullptr;
-}
-
-// The first two characters of the key as a number; 0 when they are none.
-std::int32_t UFDaChave(std::u16string_view chave)
-{
-    std::int32_t uf = 0;
-    return TryStrToInt(chave.substr(0, 2), uf) ? uf : 0;
-}
 
 // The authority an EPEC goes to, by the state of the key.
 std::int32_t OrgaoEPEC(std::int32_t uf)
@@ -126,8 +100,7 @@ std::int32_t TInfEvento::cOrgao() const
 
 std::u16string TInfEvento::DescEvento() const
 {
-    const TDescricaoEvento* descricao = Descricao(tpEvento);
-    return descricao ? std::u16string(descricao->Curta) : std::u16string();
+    return DescricaoCurta(kDescricoes, tpEvento);
 }
 
 std::u16string TInfEvento::TipoEvento() const
@@ -137,8 +110,7 @@ std::u16string TInfEvento::TipoEvento() const
 
 std::u16string TInfEvento::DescricaoTipoEvento(TpcnTpEvento tipo)
 {
-    const TDescricaoEvento* descricao = Descricao(tipo);
-    return descricao ? std::u16string(descricao->Longa) : std::u16string(u"Não Definido");
+    return DescricaoLonga(kDescricoes, tipo);
 }
 
 }  // namespace pcteEventoCTe
