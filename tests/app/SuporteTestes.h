@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/ScopedEnvironment.h"
+#include "support/EsperaAte.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -35,15 +35,3 @@ inline void GravaArquivo(const QString& nome, const QByteArray& conteudo)
         arquivo.write(conteudo);
 }
 
-// Runs the event loop until the condition holds or the wait runs out.
-template <class Condicao>
-bool EsperaAte(Condicao condicao, int milissegundos = 5000)
-{
-    QDeadlineTimer prazo(milissegundos);
-    while (!condicao()) {
-        if (prazo.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}

@@ -19,14 +19,17 @@ constexpr std::size_t kMaxTags = 20;
 constexpr int kKinds = static_cast<int>(TpcnTipoCampo::tcDatBol) + 1;
 
 // The tags the document names itself, after the fixed ones: "<name" up to a
-// blank, ">", "/" or ":".
+// blank or control character, ">", "/", ":" or "<".
 std::vector<std::u16string> Tags(std::u16string_view text)
 {
     std::vector<std::u16string> tags(kTags.begin(), kTags.end());
     for (std::size_t at = text.find(u'<'); at != std::u16string_view::npos && tags.size() < kMaxTags;
          at = text.find(u'<', at + 1)) {
-        const std::size_t end = text.find_first_of(u" >/:<", at + 1);
-        if (end != std::u16string_view::npos && end > at + 1)
+        const auto endsName = [](char16_t c) { return c <= u' ' || std::u16string_view(u">/:<").find(c) != std::u16string_view::npos; };
+        std::size_t end = at + 1;
+        while (end < text.size() && !endsName(text[end]))
+            ++end;
+        if (end < text.size() && end > at + 1)
             tags.emplace_back(text.substr(at + 1, end - at - 1));
     }
     return tags;

@@ -32,9 +32,9 @@ inline constexpr auto CamposEmit = std::to_array<FieldEntry<TEmit>>({
     KeptField<&TEmit::xFant, TEmit>(u"xFant"),
     KeptField<&TEmit::IE, TEmit>(u"IE"),
     KeptField<&TEmit::IM, TEmit>(u"IM"),
-    GivenCodeField<&TEmit::cRegTrib, RegTribCodes>(u"cRegTrib"),
-    GivenCodeField<&TEmit::cRegTribISSQN, RegTribISSQNCodes>(u"cRegTribISSQN"),
-    GivenCodeField<&TEmit::indRatISSQN, IndRatISSQNCodes>(u"indRatISSQN"),
+    CodeFieldIfPresent<&TEmit::cRegTrib, RegTribCodes>(u"cRegTrib"),
+    CodeFieldIfPresent<&TEmit::cRegTribISSQN, RegTribISSQNCodes>(u"cRegTribISSQN"),
+    CodeFieldIfPresent<&TEmit::indRatISSQN, IndRatISSQNCodes>(u"indRatISSQN"),
 });
 
 inline constexpr auto CamposDest = std::to_array<FieldEntry<TDest>>({

@@ -23,34 +23,6 @@ void ReadKeptCnpjCpf(TLeitor& leitor, const FieldEntry<G>&, G& group)
     group.*Member = TextOrDefault(leitor.rCampoCNPJCPF(), group.*Member, true);
 }
 
-template <auto Member, const auto& Codes, class G>
-void ReadCodeWhenGiven(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
-{
-    const std::u16string code = AsText(leitor.rCampo(TpcnTipoCampo::tcStr, entry.Tag));
-    bool ok = false;
-    if (!code.empty())
-        group.*Member = CodeToEnum(ok, code, Codes);
-}
-
-template <auto Member, const auto& Codes, class G>
-void ReadNumberCode(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
-{
-    bool ok = false;
-    group.*Member = CodeToEnum(ok, IntToText(AsInt32(leitor.rCampo(TpcnTipoCampo::tcInt, entry.Tag))), Codes);
-}
-
-template <auto Setter, class G>
-void ReadDatePart(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
-{
-    (group.*Setter)(AsDateTime(leitor.rCampo(entry.Kind, entry.Tag)));
-}
-
-template <auto Getter, class G>
-std::u16string DatePartText(const G& group)
-{
-    return FieldText((group.*Getter)());
-}
-
 }  // namespace campos_detail
 
 // Text that keeps the value already stored when the tag reads blank.
@@ -68,42 +40,16 @@ constexpr FieldEntry<G> KeptCnpjCpfField()
             &field_detail::PlainText<Member, G>};
 }
 
-// An enumeration read through its code table only when the tag holds text.
-template <auto Member, const auto& Codes, class G = field_detail::ClassOf<Member>>
-constexpr FieldEntry<G> GivenCodeField(std::u16string_view tag)
-{
-    using E = field_detail::TypeOf<Member>;
-    return {tag, TpcnTipoCampo::tcStr, &campos_detail::ReadCodeWhenGiven<Member, Codes, G>,
-            &field_detail::CodeText<Member, &field_detail::ByTableToCode<Codes, E>, G>};
-}
-
-// An enumeration whose code is the decimal text of the tag's digits (0 when
-// there are none).
-template <auto Member, const auto& Codes, class G = field_detail::ClassOf<Member>>
-constexpr FieldEntry<G> NumberCodeField(std::u16string_view tag)
-{
-    using E = field_detail::TypeOf<Member>;
-    return {tag, TpcnTipoCampo::tcInt, &campos_detail::ReadNumberCode<Member, Codes, G>,
-            &field_detail::CodeText<Member, &field_detail::ByTableToCode<Codes, E>, G>};
-}
-
-// The date or the time part of the issue date-time.
-template <class G, auto Getter, auto Setter>
-constexpr FieldEntry<G> DatePartField(std::u16string_view tag, TpcnTipoCampo kind)
-{
-    return {tag, kind, &campos_detail::ReadDatePart<Setter, G>, &campos_detail::DatePartText<Getter, G>};
-}
-
 template <class G>
 constexpr FieldEntry<G> dEmiField()
 {
-    return DatePartField<G, &TDataHoraEmissao::dEmi, &TDataHoraEmissao::SetdEmi>(u"dEmi", TpcnTipoCampo::tcDatCFe);
+    return PropertyField<&TDataHoraEmissao::dEmi, &TDataHoraEmissao::SetdEmi, G>(u"dEmi", TpcnTipoCampo::tcDatCFe);
 }
 
 template <class G>
 constexpr FieldEntry<G> hEmiField()
 {
-    return DatePartField<G, &TDataHoraEmissao::hEmi, &TDataHoraEmissao::SethEmi>(u"hEmi", TpcnTipoCampo::tcHorCFe);
+    return PropertyField<&TDataHoraEmissao::hEmi, &TDataHoraEmissao::SethEmi, G>(u"hEmi", TpcnTipoCampo::tcHorCFe);
 }
 
 using enum TpcnTipoCampo;

@@ -24,5 +24,5 @@ void ReadAutorEvento(TLeitor& leitor, const FieldEntry<G>&, G& infEvento)
 template <auto Member, class G = field_detail::ClassOf<Member>>
 constexpr FieldEntry<G> AutorEventoField(std::u16string_view tag)
 {
-    return SpecialField<Member>(tag, TpcnTipoCampo::tcStr, &field_detail::ReadAutorEvento<Member, G>);
+    return CustomField<Member>(tag, TpcnTipoCampo::tcStr, &field_detail::ReadAutorEvento<Member, G>);
 }

@@ -13,7 +13,6 @@ namespace pcteCTe {
 namespace campo_detail {
 
 using field_detail::ClassOf;
-using field_detail::TypeOf;
 
 inline std::u16string Texto(TLeitor& leitor, std::u16string_view tag)
 {
@@ -32,15 +31,6 @@ void ReadTimeText(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
     group.*Member = StrToTime(Texto(leitor, entry.Tag));
 }
 
-template <auto Member, const auto& Codes, class G>
-void ReadCodeIfPresent(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
-{
-    const std::u16string code = Texto(leitor, entry.Tag);
-    bool ok = false;
-    if (!code.empty())
-        group.*Member = CodeToEnum(ok, code, Codes);
-}
-
 }  // namespace campo_detail
 
 // An integer written as text: an empty or non-integer text raises EConvertError.
@@ -55,23 +45,6 @@ template <auto Member, class G = campo_detail::ClassOf<Member>>
 constexpr FieldEntry<G> TimeTextField(std::u16string_view tag)
 {
     return {tag, TpcnTipoCampo::tcStr, &campo_detail::ReadTimeText<Member, G>, &field_detail::PlainText<Member, G>};
-}
-
-// An enumeration read through its code table, left as it is when the tag is
-// absent or empty.
-template <auto Member, const auto& Codes, class G = campo_detail::ClassOf<Member>>
-constexpr FieldEntry<G> CodeFieldIfPresent(std::u16string_view tag)
-{
-    using E = campo_detail::TypeOf<Member>;
-    return {tag, TpcnTipoCampo::tcStr, &campo_detail::ReadCodeIfPresent<Member, Codes, G>,
-            &field_detail::CodeText<Member, &field_detail::ByTableToCode<Codes, E>, G>};
-}
-
-// An enumeration the reader sets by hand, listed with its code.
-template <auto Member, auto ToCode, class G = campo_detail::ClassOf<Member>>
-constexpr FieldEntry<G> HandCodeField(std::u16string_view tag)
-{
-    return {tag, TpcnTipoCampo::tcStr, nullptr, &field_detail::CodeText<Member, ToCode, G>};
 }
 
 }  // namespace pcteCTe

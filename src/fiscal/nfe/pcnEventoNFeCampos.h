@@ -15,12 +15,6 @@ using enum TpcnTipoCampo;
 
 namespace campos_detail {
 
-template <auto Member, class G>
-void ReadAttribute(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
-{
-    group.*Member = AsText(leitor.rAtributo(entry.Tag));
-}
-
 // The number written back in the shortest general form: "1", "1,5".
 inline void ReadVersaoEvento(TLeitor& leitor, const FieldEntry<TInfEvento>& entry, TInfEvento& infEvento)
 {
@@ -36,13 +30,6 @@ inline void ReadCNPJDest(TLeitor& leitor, const FieldEntry<TRetInfEvento>& entry
 
 }  // namespace campos_detail
 
-// An attribute of the group.
-template <auto Member, class G = field_detail::ClassOf<Member>>
-constexpr FieldEntry<G> AttributeField(std::u16string_view name)
-{
-    return {name, tcStr, &campos_detail::ReadAttribute<Member, G>, &field_detail::PlainText<Member, G>};
-}
-
 inline constexpr auto CamposInfEvento = std::to_array<FieldEntry<TInfEvento>>({
     AttributeField<&TInfEvento::id>(u"Id"),
     PropertyField<&TInfEvento::cOrgao, &TInfEvento::SetcOrgao>(u"cOrgao", tcInt),
@@ -52,7 +39,7 @@ inline constexpr auto CamposInfEvento = std::to_array<FieldEntry<TInfEvento>>({
     Field<&TInfEvento::dhEvento>(u"dhEvento", tcDatHor),
     ConvertedField<&TInfEvento::tpEvento, CodeToTpEventoNFe, TpEventoToCode>(u"tpEvento"),
     Field<&TInfEvento::nSeqEvento>(u"nSeqEvento"),
-    SpecialField<&TInfEvento::versaoEvento>(u"verEvento", tcDe2, &campos_detail::ReadVersaoEvento),
+    CustomField<&TInfEvento::versaoEvento>(u"verEvento", tcDe2, &campos_detail::ReadVersaoEvento),
 });
 
 // Each the first of its tag anywhere in detEvento, nested groups included.
@@ -116,7 +103,7 @@ inline constexpr auto CamposRetInfEvento = std::to_array<FieldEntry<TRetInfEvent
     ConvertedField<&TRetInfEvento::tpEvento, CodeToTpEventoNFe, TpEventoToCode>(u"tpEvento"),
     Field<&TRetInfEvento::xEvento>(u"xEvento"),
     Field<&TRetInfEvento::nSeqEvento>(u"nSeqEvento"),
-    SpecialField<&TRetInfEvento::CNPJDest>(u"CNPJDest", tcStr, &campos_detail::ReadCNPJDest),
+    CustomField<&TRetInfEvento::CNPJDest>(u"CNPJDest", tcStr, &campos_detail::ReadCNPJDest),
     Field<&TRetInfEvento::emailDest>(u"emailDest"),
     Field<&TRetInfEvento::cOrgaoAutor>(u"cOrgaoAutor"),
     Field<&TRetInfEvento::dhRegEvento>(u"dhRegEvento", tcDatHor),

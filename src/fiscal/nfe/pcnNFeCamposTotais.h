@@ -3,7 +3,7 @@
 #include <array>
 
 #include "fiscal/common/FieldTable.h"
-#include "fiscal/nfe/NFeFieldKinds.h"
+#include "fiscal/common/FieldTable.h"
 #include "fiscal/nfe/pcnNFeTotais.h"
 
 // The plain fields of the NF-e groups after the items, in reading order.
