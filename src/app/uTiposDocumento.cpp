@@ -37,6 +37,11 @@ TPassoReconhecimento PassoCTe(THoldersFiscais& Holders)
     return PassoLista(Holders.CTe.Conhecimentos());
 }
 
+TPassoReconhecimento PassoEventoCTe(THoldersFiscais& Holders)
+{
+    return PassoEvento(Holders.CTe.EventoCTe());
+}
+
 // The receipt is loaded here, but answered for after the cancellation step.
 TPassoReconhecimento PassoCFe(THoldersFiscais& Holders)
 {
@@ -65,6 +70,7 @@ std::span<const TTipoDocumento> TiposDocumento()
         {"nfe", &PassoNFe},
         {"nfe-event", &PassoEventoNFe},
         {"cte", &PassoCTe},
+        {"cte-event", &PassoEventoCTe},
         {"cfe", &PassoCFe, "cfe-canc"},
         {"cfe-canc", &PassoCFeCanc},
     });

@@ -411,8 +411,9 @@ TEST_F(CicloVerificacaoTest, MailsEveryKindOfDocumentAndRejectsWhatIsNone)
         {"a-nota.xml", NotaFiscalTeste(1)},
         {"b-evento.xml", ConteudoArquivo(TM_TEST_DATA_DIR "/nfe-event/proceventonfe-cancelamento.xml")},
         {"c-Conhecimento.XML", ConhecimentoTeste()},
-        {"d-recibo.xml", ConteudoArquivo(corpus + "/cfe/zucchetti-cfe-008.xml")},
-        {"e-cancelamento.xml", ConteudoArquivo(corpus + "/cfe-canc/zucchetti-cfecanc-007.xml")},
+        {"d-evento.xml", ConteudoArquivo(corpus + "/cte-event/nfelib-eventocte-cce-300-bare.xml")},
+        {"e-recibo.xml", ConteudoArquivo(corpus + "/cfe/zucchetti-cfe-008.xml")},
+        {"f-cancelamento.xml", ConteudoArquivo(corpus + "/cfe-canc/zucchetti-cfecanc-007.xml")},
     };
     SmtpTestServer servidor(OpcoesServidor());
     UsaServidor(servidor);

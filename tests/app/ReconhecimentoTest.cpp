@@ -134,7 +134,6 @@ TEST(PassosReconhecimento, RecogniseNFeAndNFeEventFilesAndNoOtherKindAtTheirStep
         {"duas.xml", documento + documento, true},
         {"evento.xml", "<procEventoNFe versao=\"1.00\"><evento><infEvento Id=\"ID110111\"/></evento></procEventoNFe>",
          true},
-        {"eventocte.xml", "<eventoCTe versao=\"4.00\"><infEvento Id=\"ID110111\"/></eventoCTe>", false},
         {"outra.xml", "<?xml version=\"1.0\"?><MDFe><infMDFe Id=\"MDFe1\" versao=\"3.00\"/></MDFe>", false},
         {"cortada.xml", nota.left(nota.size() / 2), false},
         {"vazia.xml", "", false},
@@ -187,6 +186,35 @@ TEST(PassosReconhecimento, RecogniseTransportDocumentsOfEveryModeAtTheCTeStep)
         EXPECT_TRUE(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome)) << caso.nome;
         EXPECT_EQ(holders.NFe.NotasFiscais().Count(), 0) << caso.nome;
         EXPECT_EQ(holders.CTe.Conhecimentos().Count(), 1) << caso.nome;
+    }
+}
+
+// The CT-e event reader also reads NF-e events, which the NF-e event step takes first.
+TEST(PassosReconhecimento, RecogniseCTeEventsAtTheirStepAfterTheNFeEvents)
+{
+    const QByteArray evento = "<eventoCTe versao=\"4.00\"><infEvento Id=\"ID110111\"><tpEvento>110111</tpEvento>"
+                              "</infEvento></eventoCTe>";
+    const QByteArray resposta = "<retEventoCTe versao=\"4.00\"><infEvento><cStat>135</cStat></infEvento></retEventoCTe>";
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        int eventosNFe;
+        int eventosCTe;
+    } casos[] = {
+        {"evento.xml", evento, 0, 1},
+        {"resposta.xml", resposta, 0, 1},
+        {"processado.xml", "<procEventoCTe versao=\"4.00\">" + evento + resposta + "</procEventoCTe>", 0, 1},
+        {"eventonfe.xml", "<evento versao=\"1.00\"><infEvento Id=\"ID110111\"/></evento>", 1, 0},
+    };
+    TPastaTeste pasta;
+    THoldersFiscais holders;
+    const TReconhecedor reconhecedor(PassosReconhecimento(holders));
+    for (const auto& caso : casos) {
+        pasta.Grava(caso.nome, caso.conteudo);
+        holders.CTe.EventoCTe().Evento.Clear();
+        EXPECT_TRUE(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome)) << caso.nome;
+        EXPECT_EQ(holders.NFe.EventoNFe().Evento.Count(), caso.eventosNFe) << caso.nome;
+        EXPECT_EQ(holders.CTe.EventoCTe().Evento.Count(), caso.eventosCTe) << caso.nome;
     }
 }
 

@@ -8,6 +8,7 @@ std::span<const TDumpKind> DumpKinds()
         {"nfe", &DumpNFeFile},
         {"nfe-event", &DumpEventoNFeFile},
         {"cte", &DumpCTeFile},
+        {"cte-event", &DumpEventoCTeFile},
         {"cfe", &DumpCFeFile},
         {"cfe-canc", &DumpCFeCancFile},
     });

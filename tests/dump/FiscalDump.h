@@ -21,5 +21,6 @@ const TDumpKind* FindDumpKind(std::string_view name);
 std::string DumpNFeFile(const std::filesystem::path& file);
 std::string DumpEventoNFeFile(const std::filesystem::path& file);
 std::string DumpCTeFile(const std::filesystem::path& file);
+std::string DumpEventoCTeFile(const std::filesystem::path& file);
 std::string DumpCFeFile(const std::filesystem::path& file);
 std::string DumpCFeCancFile(const std::filesystem::path& file);

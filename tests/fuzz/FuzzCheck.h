@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 // A broken promise of the code under test: reported, then the run stops as a
 // crash would, so the fuzzer keeps the input.
@@ -36,4 +37,22 @@ bool ReadsOrRaisesAFiscalError(Read read)
     } catch (const std::exception& e) {
         FuzzFailure(e.what());
     }
+}
+
+// An event holder's read of a text: it never raises, and it appends one event
+// exactly when it says it found one. The holder lives on from input to input,
+// as in the agent, with its list emptied now and then.
+template <class Holder>
+void CheckEventRead(Holder& eventos, const std::u16string& text)
+{
+    if (eventos.Evento.Count() > 100)
+        eventos.Evento.Clear();
+    const int before = eventos.Evento.Count();
+    bool found = false;
+    try {
+        found = eventos.LerXMLFromString(text);
+    } catch (const std::exception& e) {
+        FuzzFailure(e.what());
+    }
+    FuzzCheck(eventos.Evento.Count() == before + (found ? 1 : 0), "one event per text that holds one");
 }

@@ -274,6 +274,13 @@ constexpr FieldEntry<G> PropertyField(std::u16string_view tag, TpcnTipoCampo kin
     return {tag, kind, &field_detail::ReadProperty<Get, Set, G>, &field_detail::PropertyText<Get, G>};
 }
 
+// A value behind a getter that the reader does not fill, listed for its text.
+template <auto Get, class G = field_detail::ClassOf<Get>>
+constexpr FieldEntry<G> HandProperty(std::u16string_view tag)
+{
+    return {tag, TpcnTipoCampo::tcStr, nullptr, &field_detail::PropertyText<Get, G>};
+}
+
 // A field with a reading of its own.
 template <auto Member, class G = field_detail::ClassOf<Member>>
 constexpr FieldEntry<G> CustomField(std::u16string_view tag, TpcnTipoCampo kind,

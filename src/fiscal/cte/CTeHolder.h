@@ -6,6 +6,7 @@
 #include "fiscal/common/pcnConversao.h"
 #include "fiscal/cte/CTeConhecimentos.h"
 #include "fiscal/cte/pcteConversaoCTe.h"
+#include "fiscal/cte/pcteEnvEventoCTe.h"
 
 // Raised by the CT-e holder and its document list.
 class ECTeHolderException : public EFiscalException {
@@ -48,6 +49,11 @@ public:
     TConhecimentos& Conhecimentos() { return FConhecimentos; }
     const TConhecimentos& Conhecimentos() const { return FConhecimentos; }
 
+    // The CT-e events read.
+    pcteEventoCTe::TEventoCTe& EventoCTe() { return FEventoCTe; }
+    const pcteEventoCTe::TEventoCTe& EventoCTe() const { return FEventoCTe; }
+
 private:
     TConhecimentos FConhecimentos;
+    pcteEventoCTe::TEventoCTe FEventoCTe;
 };

@@ -1,23 +1,11 @@
 #include "fiscal/nfe/pcnEventoNFe.h"
 
-#include "fiscal/common/FiscalUtilMath.h"
+#include "fiscal/common/EventoDescricao.h"
 
 #include <array>
 
 namespace pcnEventoNFe {
 namespace {
-
-struct TDescricaoEvento {
-    TpcnTpEvento Tipo;
-    std::u16string_view Curta;
-    std::u16string_view Longa;
-};
-
-// A type whose long description is its short one.
-constexpr TDescricaoEvento Igual(TpcnTpEvento tipo, std::u16string_view descricao)
-{
-    return {tipo, descricao, descricao};
-}
 
 constexpr auto kDescricoes = [] {
     using enum TpcnTpEvento;
@@ -36,40 +24,32 @@ constexpr auto kDescricoes = [] {
         {teRegistroPassagem, u"Registro de Passagem", u"REGISTRO DE PASSAGEM"},
         {teRegistroPassagemBRId, u"Registro de Passagem BRId", u"REGISTRO DE PASSAGEM BRId"},
         {teRegistroPassagemNFe, u"Registro de Passagem NF-e", u"REGISTRO DE PASSAGEM NF-e"},
-        Igual(teRegistroCTe, u"CT-e Autorizado para NF-e"),
-        Igual(teRegistroPassagemNFeCancelado, u"Registro de Passagem para NF-e Cancelado"),
-        Igual(teRegistroPassagemNFeRFID, u"Registro de Passagem para NF-e RFID"),
-        Igual(teCTeCancelado, u"CT-e Cancelado"),
-        Igual(teCTeAutorizado, u"CT-e Autorizado"),
-        Igual(teMDFeCancelado, u"MDF-e Cancelado"),
-        Igual(teMDFeCancelado2, u"MDF-e Cancelado"),
-        Igual(teMDFeAutorizado, u"MDF-e Autorizado"),
-        Igual(teMDFeAutorizado2, u"MDF-e Autorizado"),
-        Igual(teVistoriaSuframa, u"Vistoria SUFRAMA"),
-        Igual(tePedProrrog1, u"Pedido de Prorrogacao"),
-        Igual(tePedProrrog2, u"Pedido de Prorrogacao"),
-        Igual(teCanPedProrrog1, u"Cancelamento de Pedido de Prorrogacao"),
-        Igual(teCanPedProrrog2, u"Cancelamento de Pedido de Prorrogacao"),
-        Igual(teEventoFiscoPP1, u"Evento Fisco"),
-        Igual(teEventoFiscoPP2, u"Evento Fisco"),
-        Igual(teEventoFiscoCPP1, u"Evento Fisco"),
-        Igual(teEventoFiscoCPP2, u"Evento Fisco"),
-        Igual(teConfInternalizacao, u"Confirmacao de Internalizacao da Mercadoria na SUFRAMA"),
-        Igual(teCancSubst, u"Cancelamento por substituicao"),
-        Igual(teComprEntrega, u"Comprovante de Entrega do CT-e"),
-        Igual(teComprEntregaNFe, u"Comprovante de Entrega da NF-e"),
-        Igual(teCancComprEntregaNFe, u"Cancelamento Comprovante de Entrega da NF-e"),
-        Igual(teAtorInteressadoNFe, u"Ator interessado na NF-e"),
+        DescricaoIgual(teRegistroCTe, u"CT-e Autorizado para NF-e"),
+        DescricaoIgual(teRegistroPassagemNFeCancelado, u"Registro de Passagem para NF-e Cancelado"),
+        DescricaoIgual(teRegistroPassagemNFeRFID, u"Registro de Passagem para NF-e RFID"),
+        DescricaoIgual(teCTeCancelado, u"CT-e Cancelado"),
+        DescricaoIgual(teCTeAutorizado, u"CT-e Autorizado"),
+        DescricaoIgual(teMDFeCancelado, u"MDF-e Cancelado"),
+        DescricaoIgual(teMDFeCancelado2, u"MDF-e Cancelado"),
+        DescricaoIgual(teMDFeAutorizado, u"MDF-e Autorizado"),
+        DescricaoIgual(teMDFeAutorizado2, u"MDF-e Autorizado"),
+        DescricaoIgual(teVistoriaSuframa, u"Vistoria SUFRAMA"),
+        DescricaoIgual(tePedProrrog1, u"Pedido de Prorrogacao"),
+        DescricaoIgual(tePedProrrog2, u"Pedido de Prorrogacao"),
+        DescricaoIgual(teCanPedProrrog1, u"Cancelamento de Pedido de Prorrogacao"),
+        DescricaoIgual(teCanPedProrrog2, u"Cancelamento de Pedido de Prorrogacao"),
+        DescricaoIgual(teEventoFiscoPP1, u"Evento Fisco"),
+        DescricaoIgual(teEventoFiscoPP2, u"Evento Fisco"),
+        DescricaoIgual(teEventoFiscoCPP1, u"Evento Fisco"),
+        DescricaoIgual(teEventoFiscoCPP2, u"Evento Fisco"),
+        DescricaoIgual(teConfInternalizacao, u"Confirmacao de Internalizacao da Mercadoria na SUFRAMA"),
+        DescricaoIgual(teCancSubst, u"Cancelamento por substituicao"),
+        DescricaoIgual(teComprEntrega, u"Comprovante de Entrega do CT-e"),
+        DescricaoIgual(teComprEntregaNFe, u"Comprovante de Entrega da NF-e"),
+        DescricaoIgual(teCancComprEntregaNFe, u"Cancelamento Comprovante de Entrega da NF-e"),
+        DescricaoIgual(teAtorInteressadoNFe, u"Ator interessado na NF-e"),
     });
 }();
-
-const TDescricaoEvento* Descricao(TpcnTpEvento tipo)
-{
-    for (const TDescricaoEvento& descricao : kDescricoes)
-        if (descricao.Tipo == tipo)
-            return &descricao;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -80,16 +60,12 @@ void TDetEvento::SetxCondUso(std::u16string value)
 
 std::int32_t TInfEvento::cOrgao() const
 {
-    if (FcOrgao != 0)
-        return FcOrgao;
-    std::int32_t uf = 0;
-    return TryStrToInt(std::u16string_view(chNFe).substr(0, 2), uf) ? uf : 0;
+    return FcOrgao != 0 ? FcOrgao : UFDaChave(chNFe);
 }
 
 std::u16string TInfEvento::DescEvento() const
 {
-    const TDescricaoEvento* descricao = Descricao(tpEvento);
-    return descricao ? std::u16string(descricao->Curta) : std::u16string();
+    return DescricaoCurta(kDescricoes, tpEvento);
 }
 
 std::u16string TInfEvento::TipoEvento() const
@@ -99,8 +75,7 @@ std::u16string TInfEvento::TipoEvento() const
 
 std::u16string TInfEvento::DescricaoTipoEvento(TpcnTpEvento TipoEvento)
 {
-    const TDescricaoEvento* descricao = Descricao(TipoEvento);
-    return std::u16string(descricao ? descricao->Longa : u"Não Definido");
+    return DescricaoLonga(kDescricoes, TipoEvento);
 }
 
 }  // namespace pcnEventoNFe

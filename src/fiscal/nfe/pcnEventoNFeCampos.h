@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fiscal/common/EventoCampos.h"
 #include "fiscal/common/FieldTable.h"
 #include "fiscal/common/FiscalUtilFormat.h"
 #include "fiscal/nfe/pcnEventoNFe.h"
@@ -13,16 +14,6 @@ namespace pcnEventoNFe {
 using enum TpcnTipoCampo;
 
 namespace campos_detail {
-
-// The author is read from the infEvento text before its details, which may
-// name other parties by CNPJ.
-inline void ReadAutor(TLeitor& leitor, const FieldEntry<TInfEvento>&, TInfEvento& infEvento)
-{
-    const std::u16string_view grupo = leitor.Grupo();
-    leitor.SetGrupo(grupo.substr(0, grupo.find(u"<detEvento")));
-    infEvento.CNPJ = leitor.rCampoCNPJCPF();
-    leitor.SetGrupo(grupo);
-}
 
 // The number written back in the shortest general form: "1", "1,5".
 inline void ReadVersaoEvento(TLeitor& leitor, const FieldEntry<TInfEvento>& entry, TInfEvento& infEvento)
@@ -43,7 +34,7 @@ inline constexpr auto CamposInfEvento = std::to_array<FieldEntry<TInfEvento>>({
     AttributeField<&TInfEvento::id>(u"Id"),
     PropertyField<&TInfEvento::cOrgao, &TInfEvento::SetcOrgao>(u"cOrgao", tcInt),
     CodeField<&TInfEvento::tpAmb, TipoAmbienteCodes>(u"tpAmb"),
-    CustomField<&TInfEvento::CNPJ>(u"CNPJ", tcStr, &campos_detail::ReadAutor),
+    AutorEventoField<&TInfEvento::CNPJ>(u"CNPJ"),
     Field<&TInfEvento::chNFe>(u"chNFe"),
     Field<&TInfEvento::dhEvento>(u"dhEvento", tcDatHor),
     ConvertedField<&TInfEvento::tpEvento, CodeToTpEventoNFe, TpEventoToCode>(u"tpEvento"),

@@ -1,0 +1,56 @@
+#include "dump/DumpLoad.h"
+#include "dump/DumpWriter.h"
+#include "dump/FiscalDump.h"
+#include "fiscal/common/pcnSignature.h"
+#include "fiscal/cte/pcteEnvEventoCTe.h"
+#include "fiscal/cte/pcteEventoCTeCampos.h"
+
+namespace pcteEventoCTe {
+namespace {
+
+void DumpDetEvento(TDumpWriter& out, const TDetEvento& det)
+{
+    TDumpGroup scope(out, u"detEvento");
+    out.Fields({}, CamposDetEvento, det);
+    out.List(u"infCorrecao", det.infCorrecao, [](TDumpWriter& item, const TInfCorrecaoCollectionItem& correcao) {
+        item.Fields({}, CamposInfCorrecao, correcao);
+    });
+    out.List(u"infGTV", det.infGTV, [](TDumpWriter& item, const TInfGTVCollectionItem& gtv) {
+        item.Fields({}, CamposInfGTV, gtv);
+        item.List(u"infEspecie", gtv.infEspecie, [](TDumpWriter& especie, const TInfEspecieCollectionItem& e) {
+            especie.Fields({}, CamposInfEspecie, e);
+        });
+        item.Fields(u"rem", CamposInfRemDest, gtv.rem);
+        item.Fields(u"dest", CamposInfRemDest, gtv.dest);
+    });
+    out.List(u"infEntrega", det.infEntrega, [](TDumpWriter& item, const TInfEntregaCollectionItem& entrega) {
+        item.Fields({}, CamposInfEntrega, entrega);
+    });
+}
+
+void DumpEvento(TDumpWriter& out, const TInfEventoCollectionItem& evento)
+{
+    {
+        TDumpGroup scope(out, u"infEvento");
+        out.Fields({}, CamposInfEvento, evento.InfEvento);
+        out.Line(u"DescEvento", evento.InfEvento.DescEvento());
+        out.Line(u"TipoEvento", evento.InfEvento.TipoEvento());
+        DumpDetEvento(out, evento.InfEvento.detEvento);
+    }
+    out.Fields(u"Signature", CamposSignature, evento.signature);
+    out.Fields(u"retInfEvento", CamposRetInfEvento, evento.RetInfEvento);
+}
+
+}  // namespace
+}  // namespace pcteEventoCTe
+
+std::string DumpEventoCTeFile(const std::filesystem::path& file)
+{
+    pcteEventoCTe::TEventoCTe holder;
+    bool lido = false;
+    return DumpLoad([&] { lido = holder.LerXML(file); },
+                    [&](TDumpWriter& out) {
+                        out.Line(u"LerXML", lido ? u"true" : u"false");
+                        out.List(u"Evento", holder.Evento, &pcteEventoCTe::DumpEvento);
+                    });
+}
