@@ -126,6 +126,24 @@ int HexPair(char16_t high, char16_t low)
     return h < 0 || l < 0 ? -1 : h * 16 + l;
 }
 
+constexpr std::size_t npos = std::u16string_view::npos;
+
+// The bytes of the trimmed text's pairs; the index of the first pair that is
+// not hexadecimal, npos when all are.
+std::size_t ReadHexPairs(std::u16string_view text, std::string& bytes)
+{
+    const std::u16string_view digits = TrimView(text);
+    bytes.clear();
+    bytes.reserve(digits.size() / 2);
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+        const int byte = HexPair(digits[i], digits[i + 1]);
+        if (byte < 0)
+            return i;
+        bytes.push_back(static_cast<char>(byte));
+    }
+    return npos;
+}
+
 bool IsAnsiCodePage(unsigned codePage)
 {
     return codePage == CP_ACP || codePage == CP_WINDOWS1252;
@@ -144,6 +162,21 @@ std::u16string Utf8BytesToText(std::string_view bytes)
     if (!text || text->empty())
         return AnsiBytesToText(bytes);
     return std::move(*text);
+}
+
+bool IsStrictUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Sequence seq = SequenceAt(bytes, i);
+        if (!seq.valid)
+            return false;
+        i += seq.length;
+    }
+    return true;
 }
 
 std::u16string Utf8BytesToTextReplacing(std::string_view bytes)
@@ -186,7 +219,7 @@ std::u16string RoundTripAnsi(std::u16string_view text)
 
 char16_t CharFromByte(unsigned char byte)
 {
-    return AnsiBytesToText(std::string(1, static_cast<char>(byte)))[0];
+    return AnsiByteToChar(byte);
 }
 
 std::string WideToCodePage(std::u16string_view text, unsigned codePage)
@@ -214,27 +247,21 @@ std::string RecodeBytes(std::string_view bytes, unsigned toCodePage, unsigned fr
 
 std::string HexPairsToBytes(std::u16string_view text)
 {
-    const std::u16string_view digits = TrimView(text);
     std::string bytes;
-    bytes.reserve(digits.size() / 2);
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-        const int byte = HexPair(digits[i], digits[i + 1]);
-        if (byte < 0)
-            throw EConvertError(Concat(u"'", digits.substr(i, 2), u"' is not a valid hexadecimal value"));
-        bytes.push_back(static_cast<char>(byte));
+    const std::size_t failed = ReadHexPairs(text, bytes);
+    if (failed != npos) {
+        const std::u16string_view digits = TrimView(text);
+        throw EConvertError(Concat(u"'", digits.substr(failed, 2), u"' is not a valid hexadecimal value"));
     }
     return bytes;
 }
 
 bool TryHexPairsToBytes(std::u16string_view text, std::string& bytes)
 {
-    try {
-        bytes = HexPairsToBytes(text);
+    if (ReadHexPairs(text, bytes) == npos)
         return true;
-    } catch (const EConvertError&) {
-        bytes.clear();
-        return false;
-    }
+    bytes.clear();
+    return false;
 }
 
 std::string HexPairsToBytesDef(std::u16string_view text, std::string_view fallback)

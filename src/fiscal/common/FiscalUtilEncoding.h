@@ -18,6 +18,9 @@ inline constexpr unsigned CP_UTF8 = 65001;
 // stray and missing continuation bytes are refused. When the bytes are not
 // valid UTF-8 (or there are none) they are widened instead, all of them.
 std::u16string Utf8BytesToText(std::string_view bytes);
+// True when Utf8BytesToText would decode the bytes rather than widen them (or
+// there are none).
+bool IsStrictUtf8(std::string_view bytes);
 
 // Lenient UTF-8 decoding: each invalid sequence becomes one U+FFFD.
 std::u16string Utf8BytesToTextReplacing(std::string_view bytes);
