@@ -4,6 +4,32 @@
 #include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 
+#include <algorithm>
+
+namespace {
+
+// Every occurrence of piece (when not empty) removed, as ReplaceAllIfPresent
+// does, in place.
+void EraseAll(std::u16string& text, std::u16string_view piece)
+{
+    constexpr std::size_t npos = std::u16string::npos;
+    std::size_t at = piece.empty() ? npos : text.find(piece);
+    if (at == npos)
+        return;
+    std::size_t kept = at;
+    while (at != npos) {
+        const std::size_t from = at + piece.size();
+        at = text.find(piece, from);
+        const std::size_t end = at == npos ? text.size() : at;
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(end),
+                  text.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += end - from;
+    }
+    text.resize(kept);
+}
+
+} // namespace
+
 void TFiscalDocument::SetXMLOriginal(std::u16string_view value)
 {
     FXMLOriginal = EncodeXmlAsUtf8(value);
@@ -21,7 +47,6 @@ std::u16string TFiscalDocument::PrepareForReading(std::u16string_view AXML, cons
     SetXMLOriginal(AXML);
     const bool utf8 = DeclaresUtf8Encoding(AXML);
     std::u16string text = TranslateXmlEntities(TextToAnsiBytes(AXML), true, utf8);
-    if (kind.NamespaceDeclaration.empty())
-        return text;
-    return ReplaceAllIfPresent(text, kind.NamespaceDeclaration, u"");
+    EraseAll(text, kind.NamespaceDeclaration);
+    return text;
 }

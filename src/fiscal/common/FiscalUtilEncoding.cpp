@@ -164,6 +164,27 @@ std::u16string Utf8BytesToText(std::string_view bytes)
     return std::move(*text);
 }
 
+std::string Utf8BytesToAnsiBytes(std::string_view bytes)
+{
+    std::string narrowed;
+    narrowed.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            narrowed.push_back(bytes[i++]);
+            continue;
+        }
+        const Utf8Sequence seq = SequenceAt(bytes, i);
+        if (!seq.valid)
+            return std::string(bytes);
+        if (seq.codePoint < 0x10000)
+            narrowed.push_back(AnsiCharToByte(static_cast<char16_t>(seq.codePoint)));
+        else
+            narrowed += "??";  // the two halves of a surrogate pair
+        i += seq.length;
+    }
+    return narrowed;
+}
+
 bool IsStrictUtf8(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
@@ -205,6 +226,23 @@ std::string TextToUtf8Bytes(std::u16string_view text)
         }
     }
     return bytes;
+}
+
+void AppendUtf8Form(std::u16string& out, std::u16string_view text)
+{
+    out.reserve(out.size() + text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t ascii = i;
+        while (i < text.size() && text[i] < 0x80)
+            ++i;
+        out.append(text.substr(ascii, i - ascii));
+        if (i == text.size())
+            break;
+        const bool pair = IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
+        const std::size_t units = pair ? 2 : 1;
+        AppendAnsiBytes(out, TextToUtf8Bytes(text.substr(i, units)));
+        i += units;
+    }
 }
 
 std::u16string AsNativeText(std::u16string_view text)

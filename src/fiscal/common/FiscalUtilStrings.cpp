@@ -58,10 +58,16 @@ std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, s
     if (sub.empty() || sub.size() > s.size())
         return npos;
     const char16_t first = UpperAZ(sub[0]);
+    const bool firstIsLetter = first != LowerAZ(first);
     const std::size_t last = s.size() - sub.size();
     for (std::size_t i = from; i <= last; ++i) {
-        if (UpperAZ(s[i]) != first)
+        if (!firstIsLetter) {
+            i = s.find(first, i);  // a character without case: the plain search
+            if (i == npos || i > last)
+                return npos;
+        } else if (UpperAZ(s[i]) != first) {
             continue;
+        }
         std::size_t k = 1;
         while (k < sub.size() && UpperAZ(s[i + k]) == UpperAZ(sub[k]))
             ++k;

@@ -91,15 +91,6 @@ void DecodeDocumentEntities(std::basic_string_view<Char> text, Plain plain, Char
     plain(text.substr(copied));
 }
 
-// The UTF-8 bytes of a character, one character each.
-void AppendUtf8Form(std::u16string& text, char16_t c)
-{
-    if (c < 0x80)
-        text.push_back(c);
-    else
-        AppendAnsiBytes(text, TextToUtf8Bytes(std::u16string_view(&c, 1)));
-}
-
 // A hexadecimal reference: from "&#x" to the first ";" after it (or the end).
 struct HexReference {
     std::u16string_view text;
@@ -239,7 +230,7 @@ std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool ut
     const bool bytesAreUtf8 = utf8 && IsStrictUtf8(bytes);
     auto character = [&](char16_t c) {
         if (utf8)
-            AppendUtf8Form(text, c);
+            AppendUtf8Form(text, std::u16string_view(&c, 1));
         else
             text.push_back(c);
     };
@@ -247,8 +238,7 @@ std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool ut
         if (!utf8 || bytesAreUtf8)
             AppendAnsiBytes(text, piece);
         else
-            for (const char b : piece)
-                AppendUtf8Form(text, AnsiByteToChar(static_cast<unsigned char>(b)));
+            AppendUtf8Form(text, AnsiBytesToText(piece));
     };
     DecodeDocumentEntities(bytes, plain, character);
     return text;
