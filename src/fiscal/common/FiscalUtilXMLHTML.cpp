@@ -39,14 +39,6 @@ constexpr std::array<Replacement, 5> kValueEntities = {{
     {u"&amp;", u"&"}, {u"&lt;", u"<"}, {u"&gt;", u">"}, {u"&quot;", u"\""}, {u"&#39;", u"'"},
 }};
 
-template <std::size_t N>
-void ReplaceEach(std::u16string& text, const std::array<Replacement, N>& table)
-{
-    for (const auto& [oldText, newText] : table)
-        if (text.find(oldText) != npos)
-            text = ReplaceOccurrences(text, oldText, newText, {.ReplaceAll = true});
-}
-
 template <class Char>
 bool StartsWithAscii(std::basic_string_view<Char> text, std::u16string_view ascii)
 {
@@ -56,30 +48,31 @@ bool StartsWithAscii(std::basic_string_view<Char> text, std::u16string_view asci
            });
 }
 
-// The document entity (other than "&amp;") whose name and ";" start text.
+// The entity of the table (other than the first, "&amp;") whose name and ";" start text.
 template <class Char>
-const Replacement* EntityNamed(std::basic_string_view<Char> text)
+const Replacement* EntityNamed(std::span<const Replacement> table, std::basic_string_view<Char> text)
 {
-    for (const Replacement& entity : std::span(kDocumentEntities).subspan(1))
+    for (const Replacement& entity : table.subspan(1))
         if (StartsWithAscii(text, entity.first.substr(1)))
             return &entity;
     return nullptr;
 }
 
-// The document entities decoded in one pass, with the result of replacing
-// them one after another over the whole text. Once "&amp;" has become "&",
-// the other entities are names between an "&" and the next ";" whose
-// replacements hold no "&" or ";", so no replacement can meet another:
-// each "&" (or "&amp;") is looked at once. plain(piece) receives the text
-// between entities, character(c) each "&" left and each replacement.
+// The entities of a table that starts with "&amp;" decoded in one pass, with
+// the result of replacing them one after another over the whole text. Once
+// "&amp;" has become "&", the other entities are names between an "&" and the
+// next ";" whose replacements hold no "&" or ";", so no replacement can meet
+// another: each "&" (or "&amp;") is looked at once. plain(piece) receives the
+// text between entities, character(c) each "&" left and each replacement.
 template <class Char, class Plain, class Character>
-void DecodeDocumentEntities(std::basic_string_view<Char> text, Plain plain, Character character)
+void DecodeEntities(std::span<const Replacement> table, std::basic_string_view<Char> text, Plain plain,
+                    Character character)
 {
     std::size_t copied = 0;
     for (std::size_t at = text.find(Char('&')); at != npos; at = text.find(Char('&'), at)) {
-        const std::size_t name = StartsWithAscii(text.substr(at), kDocumentEntities[0].first) ? at + 5 : at + 1;
+        const std::size_t name = StartsWithAscii(text.substr(at), table[0].first) ? at + 5 : at + 1;
         plain(text.substr(copied, at - copied));
-        if (const Replacement* entity = EntityNamed(text.substr(name))) {
+        if (const Replacement* entity = EntityNamed(table, text.substr(name))) {
             character(entity->second[0]);
             at = name + entity->first.size() - 1;
         } else {
@@ -91,22 +84,34 @@ void DecodeDocumentEntities(std::basic_string_view<Char> text, Plain plain, Char
     plain(text.substr(copied));
 }
 
-// A hexadecimal reference: from "&#x" to the first ";" after it (or the end).
-struct HexReference {
-    std::u16string_view text;
-    std::u16string replacement;
-};
-
-HexReference ReferenceAt(std::u16string_view value, std::size_t at)
+// The text of a hexadecimal reference: from "&#x" to the first ";" after it (or the end).
+std::u16string_view ReferenceTextAt(std::u16string_view value, std::size_t at)
 {
     const std::size_t semicolon = value.find(u';', at);
-    const std::u16string_view text = value.substr(at, semicolon == npos ? npos : semicolon + 1 - at);
+    return value.substr(at, semicolon == npos ? npos : semicolon + 1 - at);
+}
+
+// The replacement of a reference's digits: the bytes of their hexadecimal
+// pairs, widened; the digits themselves when a pair is not hexadecimal.
+// bytes is working space.
+void AppendReplacement(std::u16string& out, std::u16string_view digits, std::string& bytes)
+{
+    if (TryHexPairsToBytes(digits, bytes))
+        AppendAnsiBytes(out, bytes);
+    else
+        out += digits;
+}
+
+// The replacement of a reference's text: its digits are the text without any
+// "&#x" and ";".
+std::u16string ReplacementOf(std::u16string_view text)
+{
     std::u16string digits = ReplaceOccurrences(text, u"&#x", u"", {.ReplaceAll = true});
     std::erase(digits, u';');
+    std::u16string replacement;
     std::string bytes;
-    if (TryHexPairsToBytes(digits, bytes))
-        return {text, AnsiBytesToText(bytes)};
-    return {text, std::move(digits)};
+    AppendReplacement(replacement, digits, bytes);
+    return replacement;
 }
 
 // True when "&#x" begins at a position from first to before end of text + after.
@@ -133,15 +138,17 @@ bool DecodeReferencesInOnePass(std::u16string& value)
 {
     std::u16string result;
     result.reserve(value.size());
+    std::string bytes;
     std::size_t copied = 0;
     for (std::size_t at = value.find(u"&#x"); at != npos; at = value.find(u"&#x", at)) {
-        const HexReference ref = ReferenceAt(value, at);
-        if (ref.text.find(u'&', 1) != npos)
+        const std::u16string_view text = ReferenceTextAt(value, at);
+        if (text.find(u'&', 1) != npos)
             return false;
         result.append(value, copied, at - copied);
         const std::size_t joinFrom = result.size() < 2 ? 0 : result.size() - 2;
-        result += ref.replacement;
-        at += ref.text.size();
+        // Without another "&", the digits are what follows "&#x", up to the ";".
+        AppendReplacement(result, text.substr(3, text.size() - (text.back() == u';' ? 4 : 3)), bytes);
+        at += text.size();
         copied = at;
         if (ReferenceBeginsIn(result, std::u16string_view(value).substr(at, 2), joinFrom, result.size()))
             return false;
@@ -161,10 +168,9 @@ void DecodeReferencesOneByOne(std::u16string& value, TDecodeBudget& budget)
         if (work > budget.Left)
             throw EConvertError(u"Value with too many irregular character references");
         budget.Left -= work;
-        const HexReference ref = ReferenceAt(value, at);
-        value = value.substr(0, at) +
-                ReplaceOccurrences(std::u16string_view(value).substr(at), ref.text, ref.replacement,
-                                   {.ReplaceAll = true});
+        const std::u16string_view text = ReferenceTextAt(value, at);
+        value = value.substr(0, at) + ReplaceOccurrences(std::u16string_view(value).substr(at), text,
+                                                         ReplacementOf(text), {.ReplaceAll = true});
     }
 }
 
@@ -240,7 +246,7 @@ std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool ut
         else
             AppendUtf8Form(text, AnsiBytesToText(piece));
     };
-    DecodeDocumentEntities(bytes, plain, character);
+    DecodeEntities(kDocumentEntities, bytes, plain, character);
     return text;
 }
 
@@ -258,13 +264,14 @@ std::u16string DecodeXmlValue(std::u16string_view s)
 
 std::u16string DecodeXmlValue(std::u16string_view s, TDecodeBudget& budget)
 {
-    std::u16string value(s);
-    if (value.find(u"<![CDATA[") != npos) {
-        value = ReplaceOccurrences(value, u"<![CDATA[", u"", {});
-        value = ReplaceOccurrences(value, u"]]>", u"", {});
-        return Trim(value);
+    if (s.find(u"<![CDATA[") != npos) {
+        const std::u16string value = ReplaceOccurrences(s, u"<![CDATA[", u"", {});
+        return Trim(ReplaceOccurrences(value, u"]]>", u"", {}));
     }
-    ReplaceEach(value, kValueEntities);
+    std::u16string value;
+    value.reserve(s.size());
+    DecodeEntities(
+        kValueEntities, s, [&](std::u16string_view piece) { value += piece; }, [&](char16_t c) { value.push_back(c); });
     if (!DecodeReferencesInOnePass(value))
         DecodeReferencesOneByOne(value, budget);
     return Trim(value);
