@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -22,6 +23,30 @@ constexpr auto kHighControlBytes = [] {
     std::sort(pairs.begin(), pairs.end());
     return pairs;
 }();
+
+// Blocks of this many units are converted in one go when all are ASCII.
+constexpr std::size_t kBlock = 16;
+
+// to[i] = convert(from[i]) for i below count; blocks of ASCII units are
+// copied as they are, which the compiler turns into vector code.
+template <class From, class To, class Convert>
+void ConvertUnits(const From* from, To* to, std::size_t count, Convert convert)
+{
+    std::size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        unsigned bits = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            bits |= static_cast<std::make_unsigned_t<From>>(from[i + k]);
+        if (bits < 0x80)
+            for (std::size_t k = 0; k < kBlock; ++k)
+                to[i + k] = static_cast<To>(static_cast<std::make_unsigned_t<From>>(from[i + k]));
+        else
+            for (std::size_t k = 0; k < kBlock; ++k)
+                to[i + k] = convert(from[i + k]);
+    }
+    for (; i < count; ++i)
+        to[i] = convert(from[i]);
+}
 
 } // namespace
 
@@ -50,13 +75,13 @@ void AppendAnsiBytes(std::u16string& text, std::string_view bytes)
 {
     const std::size_t at = text.size();
     text.resize(at + bytes.size());
-    std::transform(bytes.begin(), bytes.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
-                   [](char b) { return AnsiByteToChar(static_cast<unsigned char>(b)); });
+    ConvertUnits(bytes.data(), text.data() + at, bytes.size(),
+                 [](char b) { return AnsiByteToChar(static_cast<unsigned char>(b)); });
 }
 
 std::string TextToAnsiBytes(std::u16string_view text)
 {
     std::string bytes(text.size(), '\0');
-    std::transform(text.begin(), text.end(), bytes.begin(), AnsiCharToByte);
+    ConvertUnits(text.data(), bytes.data(), text.size(), AnsiCharToByte);
     return bytes;
 }

@@ -5,6 +5,7 @@
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -13,13 +14,20 @@ namespace {
 void EraseAll(std::u16string& text, std::u16string_view piece)
 {
     constexpr std::size_t npos = std::u16string::npos;
-    std::size_t at = piece.empty() ? npos : text.find(piece);
+    if (piece.empty())
+        return;
+    const std::boyer_moore_horspool_searcher searcher(piece.begin(), piece.end());
+    auto find = [&](std::size_t from) {
+        const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), searcher);
+        return found == text.end() ? npos : static_cast<std::size_t>(found - text.begin());
+    };
+    std::size_t at = find(0);
     if (at == npos)
         return;
     std::size_t kept = at;
     while (at != npos) {
         const std::size_t from = at + piece.size();
-        at = text.find(piece, from);
+        at = find(from);
         const std::size_t end = at == npos ? text.size() : at;
         std::copy(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(end),
                   text.begin() + static_cast<std::ptrdiff_t>(kept));

@@ -4,6 +4,7 @@
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 
+#include <algorithm>
 #include <istream>
 #include <optional>
 
@@ -53,6 +54,20 @@ Utf8Sequence SequenceAt(std::string_view bytes, std::size_t i)
         high = 0xBF;
     }
     return {continuations + 1, codePoint, true};
+}
+
+// The end of the whole blocks of 16 ASCII bytes from i on.
+std::size_t AfterAsciiBlocks(std::string_view bytes, std::size_t i)
+{
+    constexpr std::size_t kBlock = 16;
+    for (; i + kBlock <= bytes.size(); i += kBlock) {
+        unsigned bits = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            bits |= static_cast<unsigned char>(bytes[i + k]);
+        if (bits >= 0x80)
+            break;
+    }
+    return i;
 }
 
 void AppendCodePoint(std::u16string& text, char32_t codePoint)
@@ -169,6 +184,11 @@ std::string Utf8BytesToAnsiBytes(std::string_view bytes)
     std::string narrowed;
     narrowed.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t ascii = AfterAsciiBlocks(bytes, i); ascii > i) {
+            narrowed.append(bytes.substr(i, ascii - i));
+            i = ascii;
+            continue;
+        }
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             narrowed.push_back(bytes[i++]);
             continue;
@@ -189,7 +209,7 @@ bool IsStrictUtf8(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            ++i;
+            i = std::max(i + 1, AfterAsciiBlocks(bytes, i));
             continue;
         }
         const Utf8Sequence seq = SequenceAt(bytes, i);
@@ -233,8 +253,8 @@ void AppendUtf8Form(std::u16string& out, std::u16string_view text)
     out.reserve(out.size() + text.size());
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t ascii = i;
-        while (i < text.size() && text[i] < 0x80)
-            ++i;
+        i = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), [](char16_t c) { return c >= 0x80; }) -
+            text.begin();
         out.append(text.substr(ascii, i - ascii));
         if (i == text.size())
             break;

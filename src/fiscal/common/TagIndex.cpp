@@ -38,6 +38,7 @@ bool MatchesAt(std::u16string_view text, std::size_t at, std::u16string_view pat
 TTagIndex::TTagIndex(std::u16string_view text) : FText(text), FSlots(64)
 {
     std::vector<std::pair<std::uint64_t, std::uint32_t>> tags;
+    tags.reserve(text.size() / 16);
     for (std::size_t at = text.find(u'<'); at != npos; at = text.find(u'<', at)) {
         const auto position = static_cast<std::uint32_t>(at);
         const std::uint64_t hash = NameHash(text, ++at);
