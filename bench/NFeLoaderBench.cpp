@@ -144,8 +144,8 @@ void BM_PeakHeapOfAThousandDocuments(benchmark::State& state)
 BENCHMARK(BM_PeakHeapOfAThousandDocuments)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One document whose groups and text fields are all opened, nested, around
-// one value: an empty hexadecimal reference followed by invalid ones, grown
-// to the size asked.
+// one value: an empty hexadecimal reference followed by different invalid
+// ones, grown to the size asked.
 std::u16string DocumentoForjado(std::size_t tamanho)
 {
     static constexpr const char16_t* kTags[] = {
@@ -164,7 +164,7 @@ std::u16string DocumentoForjado(std::size_t tamanho)
     fecha += u"</infNFe></NFe>";
     std::u16string valor = u"&#x;";
     for (int i = 0; abre.size() + valor.size() + fecha.size() < tamanho; ++i)
-        valor += u"&#xG" + std::u16string(1, char16_t(u'A' + i % 26)) + u";";
+        valor.append(u"&#xG").append(AnsiBytesToText(std::to_string(i))).append(u";");  // each one different
     return abre + valor + fecha;
 }
 
