@@ -40,14 +40,23 @@ void EraseAll(std::u16string& text, std::u16string_view piece)
 
 void TFiscalDocument::SetXMLOriginal(std::u16string_view value)
 {
-    FXMLOriginal = EncodeXmlAsUtf8(value);
-    FAssinado = HasSignatureElement(FXMLOriginal);
+    FXMLOriginal = value;
+    FInUtf8Form = false;
+}
+
+const std::u16string& TFiscalDocument::XMLOriginal() const
+{
+    if (!FInUtf8Form) {
+        FXMLOriginal = EncodeXmlAsUtf8(FXMLOriginal);
+        FInUtf8Form = true;
+    }
+    return FXMLOriginal;
 }
 
 const std::u16string& TFiscalDocument::XMLAssinado() const
 {
     static const std::u16string none;
-    return FAssinado ? FXMLOriginal : none;
+    return HasSignatureElement(XMLOriginal()) ? FXMLOriginal : none;
 }
 
 std::u16string TFiscalDocument::PrepareForReading(std::u16string_view AXML, const TDocumentKind& kind)

@@ -13,12 +13,12 @@ public:
     // Path of the file the document came from; empty until a file load sets it.
     std::filesystem::path NomeArq;
 
-    // The document as loaded, in UTF-8 form.
-    const std::u16string& XMLOriginal() const { return FXMLOriginal; }
+    // The document as loaded, in UTF-8 form (made when first asked for).
+    const std::u16string& XMLOriginal() const;
     void SetXMLOriginal(std::u16string_view value);
     // XMLOriginal when it holds a signature, else empty.
     const std::u16string& XMLAssinado() const;
-    const std::u16string& XML() const { return FXMLOriginal; }
+    const std::u16string& XML() const { return XMLOriginal(); }
 
 protected:
     TFiscalDocument() = default;
@@ -32,6 +32,7 @@ protected:
     std::u16string PrepareForReading(std::u16string_view AXML, const TDocumentKind& kind);
 
 private:
-    std::u16string FXMLOriginal;
-    bool FAssinado = false;
+    // The text as set until XMLOriginal is first asked for, then its UTF-8 form.
+    mutable std::u16string FXMLOriginal;
+    mutable bool FInUtf8Form = true;
 };
