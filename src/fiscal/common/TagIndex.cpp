@@ -3,6 +3,7 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
@@ -17,11 +18,26 @@ constexpr bool EndsName(char16_t c)
 // The hash of the name that starts at text[at]; at becomes the index after it.
 std::uint64_t NameHash(std::u16string_view text, std::size_t& at)
 {
-    std::uint64_t hash = 14695981039346656037ull;
+    std::uint64_t hash = 5381;
     for (; at < text.size() && !EndsName(text[at]); ++at)
-        hash = (hash ^ UpperAZ(text[at])) * 1099511628211ull;
-    // Never 0, and the name's end is part of it.
-    return hash | 1;
+        hash = (hash << 5) + hash + UpperAZ(text[at]);
+    hash ^= hash >> 29;
+    return hash | 1;  // never 0, which marks a free slot
+}
+
+// The index of the next "<" from at on, npos when none; blocks without one
+// are skipped whole.
+std::size_t NextOpen(std::u16string_view text, std::size_t at)
+{
+    constexpr std::size_t kBlock = 16;
+    for (; at + kBlock <= text.size(); at += kBlock) {
+        bool found = false;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            found |= text[at + k] == u'<';
+        if (found)
+            break;
+    }
+    return text.find(u'<', at);
 }
 
 bool MatchesAt(std::u16string_view text, std::size_t at, std::u16string_view pattern, bool ignoreCase)
@@ -35,11 +51,12 @@ bool MatchesAt(std::u16string_view text, std::size_t at, std::u16string_view pat
 
 } // namespace
 
-TTagIndex::TTagIndex(std::u16string_view text) : FText(text), FSlots(64)
+TTagIndex::TTagIndex(std::u16string_view text)
+    : FText(text), FSlots(std::bit_ceil(std::max<std::size_t>(64, text.size() / 32)))
 {
     std::vector<std::pair<std::uint64_t, std::uint32_t>> tags;
     tags.reserve(text.size() / 16);
-    for (std::size_t at = text.find(u'<'); at != npos; at = text.find(u'<', at)) {
+    for (std::size_t at = NextOpen(text, 0); at != npos; at = NextOpen(text, at)) {
         const auto position = static_cast<std::uint32_t>(at);
         const std::uint64_t hash = NameHash(text, ++at);
         tags.emplace_back(hash, position);
