@@ -253,8 +253,9 @@ void AppendUtf8Form(std::u16string& out, std::u16string_view text)
     out.reserve(out.size() + text.size());
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t ascii = i;
-        i = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), [](char16_t c) { return c >= 0x80; }) -
-            text.begin();
+        const auto next = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                                       [](char16_t c) { return c >= 0x80; });
+        i = static_cast<std::size_t>(next - text.begin());
         out.append(text.substr(ascii, i - ascii));
         if (i == text.size())
             break;

@@ -70,7 +70,8 @@ void DecodeEntities(std::span<const Replacement> table, std::basic_string_view<C
 {
     std::size_t copied = 0;
     for (std::size_t at = text.find(Char('&')); at != npos; at = text.find(Char('&'), at)) {
-        const std::size_t name = StartsWithAscii(text.substr(at), table[0].first) ? at + 5 : at + 1;
+        const std::u16string_view amp = table[0].first;
+        const std::size_t name = StartsWithAscii(text.substr(at), amp) ? at + amp.size() : at + 1;
         plain(text.substr(copied, at - copied));
         if (const Replacement* entity = EntityNamed(table, text.substr(name))) {
             character(entity->second[0]);

@@ -27,8 +27,9 @@ public:
     {
         static const std::string_view pieces[] = {
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
-            "<?", "?>", "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">", " xmlns=\"http://www.portalfiscal.inf.br/nfe\"",
-            "</NFe>", "<nfeProc>", "</nfeProc>", "<a>", "</a>", "&amp;", "&lt;", "&gt;", "&quot;", "&#39;",
+            "<?", "?>", "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">",
+            " xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "</NFe>", "<nfeProc>", "</nfeProc>", "<a>", "</a>",
+            "&amp;", "&lt;", "&gt;", "&quot;", "&#39;",
             "&apos;", "&atilde;", "&Ccedil;", "&eacute", "amp;", "&", ";", "x", " ", "\r\n",
             "\xC3\xA9", "\xE9", "\xC3", "\x80", "\xF0\x9F\x98\x80", "\xE4\xB8\xAD", "encoding=\"utf-8\"",
         };
