@@ -3,6 +3,7 @@
 // group is a piece of its parent that starts with its start tag.
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/FieldValue.h"
+#include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/pcnLeitor.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const std::u16string& tag : tags)
                 for (int item = 1; item <= 2; ++item) {
                     const std::u16string grupo = leitor.rExtrai(nivel, tag, {}, item);
-                    FuzzCheck(grupo.empty() || grupo.starts_with(u"<" + tag), "a group starts with its start tag");
+                    FuzzCheck(grupo.empty() || grupo.starts_with(u"<" + Trim(tag)),
+                              "a group starts with its start tag (trimmed, as the reader takes it)");
                     FuzzCheck(ContainsView(leitor.Arquivo(), leitor.Grupo()), "a group is a piece of the document");
                 }
     });
