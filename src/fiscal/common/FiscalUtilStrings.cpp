@@ -53,6 +53,30 @@ int OccurrenceCount(std::u16string_view s, std::u16string_view sub)
     return count;
 }
 
+std::size_t FindChar(std::u16string_view s, char16_t c, std::size_t from)
+{
+    constexpr std::size_t kBlock = 16;
+    for (; from + kBlock <= s.size(); from += kBlock) {
+        bool found = false;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            found |= s[from + k] == c;
+        if (found)
+            break;
+    }
+    return s.find(c, from);
+}
+
+std::size_t FindText(std::u16string_view s, std::u16string_view sub, std::size_t from)
+{
+    if (sub.empty())
+        return s.find(sub, from);
+    for (std::size_t at = FindChar(s, sub[0], from); at != npos && at + sub.size() <= s.size();
+         at = FindChar(s, sub[0], at + 1))
+        if (s.substr(at, sub.size()) == sub)
+            return at;
+    return npos;
+}
+
 std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, std::size_t from)
 {
     if (sub.empty() || sub.size() > s.size())
@@ -62,7 +86,7 @@ std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, s
     const std::size_t last = s.size() - sub.size();
     for (std::size_t i = from; i <= last; ++i) {
         if (!firstIsLetter) {
-            i = s.find(first, i);  // a character without case: the plain search
+            i = FindChar(s, first, i);  // a character without case: the plain search
             if (i == npos || i > last)
                 return npos;
         } else if (UpperAZ(s[i]) != first) {

@@ -25,21 +25,6 @@ std::uint64_t NameHash(std::u16string_view text, std::size_t& at)
     return hash | 1;  // never 0, which marks a free slot
 }
 
-// The index of the next "<" from at on, npos when none; blocks without one
-// are skipped whole.
-std::size_t NextOpen(std::u16string_view text, std::size_t at)
-{
-    constexpr std::size_t kBlock = 16;
-    for (; at + kBlock <= text.size(); at += kBlock) {
-        bool found = false;
-        for (std::size_t k = 0; k < kBlock; ++k)
-            found |= text[at + k] == u'<';
-        if (found)
-            break;
-    }
-    return text.find(u'<', at);
-}
-
 bool MatchesAt(std::u16string_view text, std::size_t at, std::u16string_view pattern, bool ignoreCase)
 {
     const std::u16string_view candidate = text.substr(at, pattern.size());
@@ -56,7 +41,7 @@ TTagIndex::TTagIndex(std::u16string_view text)
 {
     std::vector<std::pair<std::uint64_t, std::uint32_t>> tags;
     tags.reserve(text.size() / 16);
-    for (std::size_t at = NextOpen(text, 0); at != npos; at = NextOpen(text, at)) {
+    for (std::size_t at = FindChar(text, u'<'); at != npos; at = FindChar(text, u'<', at)) {
         const auto position = static_cast<std::uint32_t>(at);
         const std::uint64_t hash = NameHash(text, ++at);
         tags.emplace_back(hash, position);

@@ -66,7 +66,7 @@ std::size_t TLeitor::Find(std::u16string_view text, std::u16string_view pattern,
         return npos;
     const std::u16string& document = *arquivo_.Buffer;
     if (!Contains(document, text) || !TTagIndex::Indexes(pattern))
-        return ignoreCase ? FindIgnoringCaseAZ(text, pattern, from) : text.find(pattern, from);
+        return ignoreCase ? FindIgnoringCaseAZ(text, pattern, from) : FindText(text, pattern, from);
     if (!index_)
         index_ = std::make_unique<TTagIndex>(document);
     const auto base = static_cast<std::size_t>(text.data() - document.data());
@@ -233,12 +233,12 @@ FieldValue TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_view 
     const std::u16string withBlank = Concat(A, u" ");
     auto findName = [&](std::size_t from) {
         if (A.back() == u'=')
-            return G.find(A, from);
-        const std::size_t at = G.find(withEquals, from);
-        return at != npos ? at : G.find(withBlank, from);
+            return FindText(G, A, from);
+        const std::size_t at = FindText(G, withEquals, from);
+        return at != npos ? at : FindText(G, withBlank, from);
     };
     std::size_t name = findName(0);
-    const std::size_t tag = T.empty() ? npos : G.find(T);
+    const std::size_t tag = T.empty() ? npos : FindText(G, T);
     if (Position(tag) > Position(name))
         name = findName(tag);
     if (name == npos)
