@@ -75,7 +75,8 @@ void BM_CicloVerificacao(benchmark::State& state)
     Relogio::duration reconhecendo{};
     const TReconhecedor reconhecedor(Cronometrados(PassosReconhecimento(holders), reconhecendo));
     TPainelFalso painel;
-    TCicloVerificacao ciclo(reconhecedor, painel, opcoes);
+    const TArquivoLog log(comum.PastaPrograma());
+    TCicloVerificacao ciclo(reconhecedor, painel, log, opcoes);
     QTimer timer;
 
     Relogio::duration total{};

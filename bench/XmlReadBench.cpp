@@ -2,10 +2,12 @@
 // recogniser's NF-e step loads a file, and from bytes in memory), a pugixml
 // parse, and a pugixml parse plus a walk over every text node and attribute,
 // all over the same bytes. Prints each throughput and the ratios of the
-// typed reads to the pugixml ones.
+// typed reads to the pugixml ones. Without pugixml, only the typed reads run.
 
 #include <benchmark/benchmark.h>
+#ifdef TM_HAVE_PUGIXML
 #include <pugixml.hpp>
+#endif
 
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/TextFile.h"
@@ -84,6 +86,7 @@ void BM_TypedReadInMemory(benchmark::State& state)
 }
 BENCHMARK(BM_TypedReadInMemory);
 
+#ifdef TM_HAVE_PUGIXML
 void BM_PugixmlParse(benchmark::State& state)
 {
     OverCorpus(state, [](const TCorpusFile& file) {
@@ -120,6 +123,7 @@ void BM_PugixmlParseAndWalk(benchmark::State& state)
     });
 }
 BENCHMARK(BM_PugixmlParseAndWalk);
+#endif
 
 // The console report, and the throughputs kept for the ratios.
 class TRatioReporter : public benchmark::ConsoleReporter {

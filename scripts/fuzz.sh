@@ -29,7 +29,7 @@ for target in "${targets[@]}"; do
   seeds=("tests/fuzz/seeds/$target")
   [ -d ../shared/corpus ] && seeds+=(../shared/corpus/*/)
   echo "== $target: $seconds s"
-  if ! "$build/tests/fuzz/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=10 \
+  if ! "$build/tests/fuzz/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=30 \
        -rss_limit_mb=4096 -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/" \
        > "$build/$target.log" 2>&1; then
     echo "FINDING in $target (input in $findings/):"

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n
+  fonts-crosextra-carlito fonts-wine
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   openssl ca-certificates python3-aiosmtpd
   xvfb xauth

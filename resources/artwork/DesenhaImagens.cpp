@@ -23,17 +23,20 @@ const QColor Cinza(0x8A, 0x8A, 0x8A);
 
 QString pastaSaida;
 
+// A PNG with transparency, or a JPEG (by the name's extension) on white.
 void Salva(int largura, int altura, const QString& nome, const std::function<void(QPainter&)>& desenho)
 {
-    QImage imagem(largura, altura, QImage::Format_ARGB32_Premultiplied);
-    imagem.fill(Qt::transparent);
+    const bool jpeg = nome.endsWith(u".jpg");
+    QImage imagem(largura, altura, jpeg ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    imagem.fill(jpeg ? QColor(Qt::white) : QColor(Qt::transparent));
     {
         QPainter p(&imagem);
         p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
         desenho(p);
     }
     const QString arquivo = pastaSaida + u'/' + nome;
-    if (!imagem.save(arquivo, "PNG"))
+    if (!imagem.save(arquivo, jpeg ? "JPEG" : "PNG", jpeg ? 92 : -1))
         std::fprintf(stderr, "não gravou %s\n", qPrintable(arquivo));
 }
 
@@ -253,6 +256,120 @@ void DesenhaAguarde()
     }
 }
 
+// A folder, for the folder button and the bulb's neighbours, in a 16x16 box.
+void Pasta(QPainter& p)
+{
+    QPainterPath pasta;
+    pasta.moveTo(0.5, 3.5);
+    pasta.lineTo(5.5, 3.5);
+    pasta.lineTo(7, 5);
+    pasta.lineTo(15.5, 5);
+    pasta.lineTo(15.5, 14.5);
+    pasta.lineTo(0.5, 14.5);
+    pasta.closeSubpath();
+    p.setPen(QPen(QColor(0xA8, 0x7A, 0x12), 1));
+    p.setBrush(QColor(0xF2, 0xC1, 0x4E));
+    p.drawPath(pasta);
+    p.setBrush(QColor(0xF8, 0xD7, 0x7E));
+    p.drawPolygon(QPolygonF({QPointF(2.5, 7.5), QPointF(15.5, 7.5), QPointF(14, 14.5), QPointF(0.5, 14.5)}));
+}
+
+// Button glyphs, 16x16: folder picker, confirm (tick), cancel (cross).
+void DesenhaBotoes()
+{
+    Salva(16, 16, "botao-pasta.png", [](QPainter& p) { Pasta(p); });
+    Salva(16, 16, "botao-confirmar.png", [](QPainter& p) {
+        p.setPen(Traco(Verde.darker(115), 2.6));
+        p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.3, 12.3), QPointF(13.5, 3.8)}));
+    });
+    Salva(16, 16, "botao-cancelar.png", [](QPainter& p) {
+        p.setPen(Traco(Vermelho, 2.6));
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    });
+}
+
+// Required-field dialog: the 32x32 notice of its top panel and the 16x16 picture of
+// each listed field.
+void DesenhaCampoObrigatorio()
+{
+    Salva(32, 32, "atencao.png", [](QPainter& p) {
+        Disco(p, QRectF(1.5, 1.5, 29, 29), Ambar);
+        p.setPen(Traco(QColor(0x40, 0x30, 0x00), 3.4));
+        p.drawLine(QPointF(16, 8), QPointF(16, 18));
+        p.drawPoint(QPointF(16, 24));
+    });
+    Salva(16, 16, "campo.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x70, 0x78, 0x84), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(0.5, 3.5, 15, 9));
+        p.setPen(Traco(Vermelho, 1.4));
+        p.drawLine(QPointF(3, 6), QPointF(3, 10));
+    });
+}
+
+// The light bulb beside an edit field, 15x16.
+void DesenhaBulbo()
+{
+    Salva(15, 16, "imgEditPadrao.png", [](QPainter& p) {
+        QRadialGradient vidro(QPointF(6.5, 4.5), 6);
+        vidro.setColorAt(0, QColor(0xFF, 0xFB, 0xD0));
+        vidro.setColorAt(1, QColor(0xF6, 0xC9, 0x1C));
+        p.setPen(QPen(QColor(0xA8, 0x7A, 0x12), 1));
+        p.setBrush(vidro);
+        p.drawEllipse(QRectF(2, 0.5, 11, 10.5));
+        p.setBrush(QColor(0x9A, 0xA0, 0xA8));
+        p.setPen(QPen(QColor(0x5A, 0x60, 0x68), 1));
+        p.drawRect(QRectF(5, 11, 5, 3.5));
+        p.drawLine(QPointF(6, 15.5), QPointF(9, 15.5));
+    });
+}
+
+// The About window: a tall picture (130x226) and the product banner (195x58), JPEG.
+void DesenhaSobre()
+{
+    const auto nome = [](QPainter& p, const QRectF& lugar, int pixels, const QColor& cor, int alinhamento) {
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPixelSize(pixels);
+        fonte.setBold(true);
+        p.setFont(fonte);
+        p.setPen(cor);
+        p.drawText(lugar, alinhamento, QStringLiteral("RIRidezirodAr"));
+    };
+    Salva(130, 226, "sobre-lateral.jpg", [&](QPainter& p) {
+        QLinearGradient fundo(0, 0, 0, 226);
+        fundo.setColorAt(0, Azul.darker(140));
+        fundo.setColorAt(1, AzulClaro);
+        p.fillRect(0, 0, 130, 226, fundo);
+        p.setPen(QPen(QColor(255, 255, 255, 40), 10));
+        for (int i = -2; i < 6; ++i)
+            p.drawLine(QPointF(i * 40, 226), QPointF(i * 40 + 140, 0));
+        p.save();
+        p.translate(20, 40);
+        Marca(p, 90);
+        p.restore();
+        nome(p, QRectF(0, 150, 130, 30), 14, Qt::white, Qt::AlignCenter);
+    });
+    Salva(195, 58, "sobre-produto.jpg", [&](QPainter& p) {
+        QLinearGradient fundo(0, 0, 195, 0);
+        fundo.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
+        fundo.setColorAt(1, QColor(0xE3, 0xEC, 0xF7));
+        p.fillRect(0, 0, 195, 58, fundo);
+        p.save();
+        p.translate(8, 9);
+        Marca(p, 40);
+        p.restore();
+        nome(p, QRectF(56, 8, 136, 26), 17, Azul.darker(130), Qt::AlignLeft | Qt::AlignVCenter);
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPixelSize(10);
+        p.setFont(fonte);
+        p.setPen(QColor(0x4B, 0x4B, 0x4B));
+        p.drawText(QRectF(56, 32, 136, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8("Documentos fiscais"));
+        p.fillRect(0, 56, 195, 2, AzulClaro);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -271,5 +388,9 @@ int main(int argc, char** argv)
     DesenhaFechar();
     DesenhaMenu();
     DesenhaAguarde();
+    DesenhaBotoes();
+    DesenhaCampoObrigatorio();
+    DesenhaBulbo();
+    DesenhaSobre();
     return 0;
 }

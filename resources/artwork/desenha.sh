@@ -6,6 +6,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 g++ -std=c++20 -O1 -fPIC "$here/DesenhaImagens.cpp" -o "$work/desenha" $(pkg-config --cflags --libs Qt6Gui)
 QT_QPA_PLATFORM=offscreen "$work/desenha" "$here/../imagens"
+# The bulb belongs to the edit control, which has its own resources.
+mv "$here/../imagens/imgEditPadrao.png" "$here/../../src/controls/imgEditPadrao.png"
 cd "$here/.."
 {
   echo '<!DOCTYPE RCC>'

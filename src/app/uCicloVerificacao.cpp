@@ -31,8 +31,9 @@ private:
 
 }  // namespace
 
-TCicloVerificacao::TCicloVerificacao(const TReconhecedor& Reconhecedor, TPainelCiclo& Painel, TOpcoesCiclo Opcoes)
-    : reconhecedor_(Reconhecedor), painel_(Painel), opcoes_(std::move(Opcoes))
+TCicloVerificacao::TCicloVerificacao(const TReconhecedor& Reconhecedor, TPainelCiclo& Painel, const TArquivoLog& Log,
+                                     TOpcoesCiclo Opcoes)
+    : reconhecedor_(Reconhecedor), painel_(Painel), log_(Log), opcoes_(std::move(Opcoes))
 {
 }
 
@@ -40,7 +41,7 @@ void TCicloVerificacao::TimerSincronizacaoTimer(const TDadosConfiguracao& Dados,
 {
     if (emExecucao_)
         return;
-    const TValoresCiclo valores = TValoresCiclo::De(Dados);
+    const TValoresCiclo valores = TValoresCiclo::De(Dados, HoraArquivo(opcoes_.Relogio()));
     if (!valores.Completos())
         return;
 
@@ -57,24 +58,25 @@ void TCicloVerificacao::TimerSincronizacaoTimer(const TDadosConfiguracao& Dados,
 
 void TCicloVerificacao::ProcessaArquivos(const TValoresCiclo& Valores, const QStringList& Arquivos)
 {
-    AcrescentaLinhaLog(QStringLiteral("*** INICIO DA VERIFICAÇÃO ***"), true);
+    Registra(QStringLiteral("*** INICIO DA VERIFICAÇÃO ***"), true);
     painel_.IniciaIndicadoresAtividade();
     QCoreApplication::processEvents();
     {
         const TAoSair indicadores([this] { painel_.ParaIndicadoresAtividade(); });
         if (SemConexaoInternet(opcoes_.Rotas, opcoes_.Ambiente)) {
-            AcrescentaLinhaLog(QStringLiteral("ERRO: NAO FOI POSSIVEL ESTABELECER CONEXAO COM A INTERNET"), true);
+            Registra(QStringLiteral("ERRO: NAO FOI POSSIVEL ESTABELECER CONEXAO COM A INTERNET"), true);
         } else {
             std::vector<QStringList> lotes;
             for (const QString& nome : Arquivos) {
                 ExaminaArquivo(Valores, nome, lotes);
                 QCoreApplication::processEvents();
             }
-            TEnvioArquivos(Valores, painel_, opcoes_.Ambiente, opcoes_.EsperaCriacaoPasta).EnviarArquivos(lotes);
+            TEnvioArquivos(Valores, painel_, log_, opcoes_.Relogio, opcoes_.Ambiente, opcoes_.EsperaCriacaoPasta)
+                .EnviarArquivos(lotes);
         }
     }
-    AcrescentaLinhaLog(QStringLiteral("*** TÉRMINO DA VERIFICAÇÃO ***"), true);
-    AcrescentaLinhaLog(QString(), false);
+    Registra(QStringLiteral("*** TÉRMINO DA VERIFICAÇÃO ***"), true);
+    Registra(QString(), false);
 }
 
 void TCicloVerificacao::ExaminaArquivo(const TValoresCiclo& Valores, const QString& Nome,
@@ -97,4 +99,9 @@ void TCicloVerificacao::MoverRejeitado(const TValoresCiclo& Valores, const QStri
     // A file that does not move stays and is examined again in the next cycle.
     MoveParaSubpasta(Valores.Path, QStringLiteral("REJEITADOS"), NomeArquivo, Valores.Inicio,
                      opcoes_.EsperaCriacaoPasta);
+}
+
+void TCicloVerificacao::Registra(const QString& Texto, bool ComDataHora) const
+{
+    log_.AcrescentaLinhaLog(Texto, ComDataHora, DataHoraLocal(opcoes_.Relogio()));
 }

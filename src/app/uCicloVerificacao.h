@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/uRelogio.h"
 #include "app/uValoresCiclo.h"
 #include "platform/ConnectedState.h"
 
@@ -10,16 +11,18 @@
 #include <vector>
 
 class QTimer;
+class TArquivoLog;
 class TPainelCiclo;
 class TReconhecedor;
 struct TDadosConfiguracao;
 
-// Where a cycle looks for the internet and the mail server, and how long it waits
-// after creating "REJEITADOS" or "ENVIADOS".
+// Where a cycle looks for the internet and the mail server, how long it waits
+// after creating "REJEITADOS" or "ENVIADOS", and the clock that dates it.
 struct TOpcoesCiclo {
     ConnectedStateSources Rotas;  // the system's connected state
     QProcessEnvironment Ambiente = QProcessEnvironment::systemEnvironment();  // mail server, probe address
     std::chrono::milliseconds EsperaCriacaoPasta{1000};  // each of the four waits after a folder is made
+    TRelogio Relogio = std::chrono::system_clock::now;  // the cycle's start, the log's dates
 };
 
 // The verification cycle: each "*.xml" entry of the watched folder is recognised
@@ -30,7 +33,9 @@ class TCicloVerificacao {
 public:
     static constexpr qsizetype TamanhoLote = 50;
 
-    TCicloVerificacao(const TReconhecedor& Reconhecedor, TPainelCiclo& Painel, TOpcoesCiclo Opcoes = {});
+    // Every cycle is written to Log.
+    TCicloVerificacao(const TReconhecedor& Reconhecedor, TPainelCiclo& Painel, const TArquivoLog& Log,
+                      TOpcoesCiclo Opcoes = {});
 
     // The timer's handler. Runs a cycle over the folder of Dados when no cycle
     // runs and the account, the CNPJ and the folder are set; Dados is copied
@@ -46,9 +51,11 @@ private:
     // or moves an unrecognised file away.
     void ExaminaArquivo(const TValoresCiclo& Valores, const QString& Nome, std::vector<QStringList>& Lotes);
     void MoverRejeitado(const TValoresCiclo& Valores, const QString& NomeArquivo);
+    void Registra(const QString& Texto, bool ComDataHora) const;
 
     const TReconhecedor& reconhecedor_;
     TPainelCiclo& painel_;
+    const TArquivoLog& log_;
     TOpcoesCiclo opcoes_;
     bool emExecucao_ = false;
 };

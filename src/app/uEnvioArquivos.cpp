@@ -8,8 +8,6 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/PlatformException.h"
 
-#include <QDateTime>
-
 #include <exception>
 
 namespace {
@@ -50,10 +48,13 @@ QString CNPJComMascara(const QString& Texto)
     return texto;
 }
 
-TEnvioArquivos::TEnvioArquivos(TValoresCiclo Valores, TPainelCiclo& Painel, QProcessEnvironment Ambiente,
+TEnvioArquivos::TEnvioArquivos(TValoresCiclo Valores, TPainelCiclo& Painel, const TArquivoLog& Log,
+                               TRelogio Relogio, QProcessEnvironment Ambiente,
                                std::chrono::milliseconds EsperaCriacaoPasta)
     : valores_(std::move(Valores)),
       painel_(Painel),
+      log_(Log),
+      relogio_(std::move(Relogio)),
       ambiente_(std::move(Ambiente)),
       esperaCriacaoPasta_(EsperaCriacaoPasta)
 {
@@ -71,7 +72,7 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
         endereco = valores_.Conta + u'@' + configuracao.MailDomain;
         SMTP.Connect({configuracao.MailHost, configuracao.MailPort, configuracao.MailCaFile, endereco, valores_.Conta});
     } catch (const std::exception& erro) {
-        AcrescentaLinhaLog(QStringLiteral("ERRO CONEXAO: ") + UmaLinha(erro), true);
+        Registra(QStringLiteral("ERRO CONEXAO: ") + UmaLinha(erro));
         return;
     }
 
@@ -80,7 +81,7 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
             MontaMensagem(endereco, lote);
             SMTP.Send(IdMessage);
         } catch (const std::exception& erro) {
-            AcrescentaLinhaLog(QStringLiteral("ERRO TRANSMISSAO: ") + UmaLinha(erro), true);
+            Registra(QStringLiteral("ERRO TRANSMISSAO: ") + UmaLinha(erro));
             continue;
         }
         MoverEnviados(lote);
@@ -90,16 +91,14 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
     SMTP.Disconnect();
 
     if (arquivosEnviados > 0) {
-        const QString titulo = FormataDataHora(QDateTime::currentDateTime(), true) + QStringLiteral(" - ") +
+        const QString titulo = FormataDataHora(DataHoraLocal(relogio_()), true) + QStringLiteral(" - ") +
                                CNPJComMascara(valores_.Valor03) + QStringLiteral(" - ") + valores_.Valor04;
         const QString mensagem = QStringLiteral("Envio de documento(s) realizado com sucesso (") +
                                  QString::number(arquivosEnviados) + QStringLiteral(").");
         painel_.InformaEnvio(titulo, mensagem);
     }
-    AcrescentaLinhaLog(QStringLiteral("VERIFICAÇÃO REALIZADA, QUANTIDADE DE PROCESSOS DISPARADOS: ") +
-                           Quatro(lotesEnviados) + QStringLiteral(" - QUANTIDADE DE ARQUIVOS: ") +
-                           Quatro(arquivosEnviados),
-                       true);
+    Registra(QStringLiteral("VERIFICAÇÃO REALIZADA, QUANTIDADE DE PROCESSOS DISPARADOS: ") + Quatro(lotesEnviados) +
+             QStringLiteral(" - QUANTIDADE DE ARQUIVOS: ") + Quatro(arquivosEnviados));
 }
 
 void TEnvioArquivos::MontaMensagem(const QString& Endereco, const QStringList& Lote)
@@ -121,4 +120,9 @@ void TEnvioArquivos::MoverEnviados(const QStringList& Lote)
     // A file that does not move stays in the folder and goes again in a later cycle.
     for (const QString& nome : Lote)
         MoveParaSubpasta(valores_.Path, QStringLiteral("ENVIADOS"), nome, valores_.Inicio, esperaCriacaoPasta_);
+}
+
+void TEnvioArquivos::Registra(const QString& Texto) const
+{
+    log_.AcrescentaLinhaLog(Texto, true, DataHoraLocal(relogio_()));
 }

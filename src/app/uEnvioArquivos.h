@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/uRelogio.h"
 #include "app/uValoresCiclo.h"
 #include "platform/MimeMessage.h"
 #include "platform/SmtpSession.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <vector>
 
+class TArquivoLog;
 class TPainelCiclo;
 
 // The digits of Texto in the CNPJ layout NN.NNN.NNN/NNNN-NN: they fill the
@@ -20,11 +22,12 @@ QString CNPJComMascara(const QString& Texto);
 
 // The mail dispatch of one cycle: one connection to the provider's server, one
 // message per batch with the batch's files attached, the sent files moved into
-// "ENVIADOS". The mail server comes from the deployment's settings in Ambiente.
+// "ENVIADOS". The mail server comes from the deployment's settings in Ambiente;
+// what happened goes to Log, dated by Relogio.
 class TEnvioArquivos {
 public:
-    TEnvioArquivos(TValoresCiclo Valores, TPainelCiclo& Painel, QProcessEnvironment Ambiente,
-                   std::chrono::milliseconds EsperaCriacaoPasta);
+    TEnvioArquivos(TValoresCiclo Valores, TPainelCiclo& Painel, const TArquivoLog& Log, TRelogio Relogio,
+                   QProcessEnvironment Ambiente, std::chrono::milliseconds EsperaCriacaoPasta);
 
     // Sends every batch (lists of bare file names of the watched folder) and
     // logs what happened. A batch stays in the folder unless the server accepted
@@ -37,9 +40,12 @@ public:
 private:
     void MontaMensagem(const QString& Endereco, const QStringList& Lote);
     void MoverEnviados(const QStringList& Lote);
+    void Registra(const QString& Texto) const;
 
     const TValoresCiclo valores_;
     TPainelCiclo& painel_;
+    const TArquivoLog& log_;
+    TRelogio relogio_;
     QProcessEnvironment ambiente_;
     std::chrono::milliseconds esperaCriacaoPasta_;
     SmtpSession SMTP;

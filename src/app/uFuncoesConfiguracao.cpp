@@ -7,9 +7,7 @@
 
 QString PastaPrograma()
 {
-    const QString pasta = SystemFolderByKind(10) + QStringLiteral("/Tamarel Zizadidezuv/TMConverter");
-    QDir().mkpath(pasta);
-    return pasta;
+    return SystemFolderByKind(10) + QStringLiteral("/Tamarel Zizadidezuv/TMConverter");
 }
 
 QString ArquivoConfiguracao()
@@ -24,5 +22,6 @@ QString LeConfiguracao(const QString& Chave)
 
 void GravaConfiguracao(const QString& Chave, const QString& Valor)
 {
+    QDir().mkpath(PastaPrograma());
     IniFile(ArquivoConfiguracao()).WriteString(SecaoConfiguracao.toString(), Chave, Valor);
 }

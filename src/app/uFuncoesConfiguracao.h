@@ -4,7 +4,7 @@
 #include <QStringView>
 
 // The program's own folder under the folder common to all users
-// ("Tamarel Zizadidezuv/TMConverter"), created with its parents when missing.
+// ("Tamarel Zizadidezuv/TMConverter"). The log made at start-up creates it.
 QString PastaPrograma();
 
 // Full name of the program INI file ("RIRidezirodAr.ini" in PastaPrograma()).
@@ -15,7 +15,7 @@ QString ArquivoConfiguracao();
 QString LeConfiguracao(const QString& Chave);
 
 // Stores a key of section "CONFIGURACAO" of the program INI, creating file and
-// section when needed. Raises EIniFileException when the file cannot be written.
+// section (and the program's folder) when needed. Raises EIniFileException when the file cannot be written.
 void GravaConfiguracao(const QString& Chave, const QString& Valor);
 
 inline constexpr QStringView SecaoConfiguracao = u"CONFIGURACAO";

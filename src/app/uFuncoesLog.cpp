@@ -1,10 +1,12 @@
 #include "app/uFuncoesLog.h"
 
 #include "app/uFormatos.h"
-#include "app/uFuncoesConfiguracao.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 QString NomeArquivoLog(const QDateTime& Momento)
 {
@@ -13,20 +15,23 @@ QString NomeArquivoLog(const QDateTime& Momento)
            QString::number(data.year()).rightJustified(4, u'0') + QStringLiteral(".log");
 }
 
-void AcrescentaLinhaLog(const QString& Texto, bool ComDataHora)
+TArquivoLog::TArquivoLog(QString Pasta) : pasta_(std::move(Pasta))
 {
-    AcrescentaLinhaLog(Texto, ComDataHora, QDateTime::currentDateTime());
+    QDir().mkpath(pasta_);
 }
 
-void AcrescentaLinhaLog(const QString& Texto, bool ComDataHora, const QDateTime& Agora)
+void TArquivoLog::AcrescentaLinhaLog(const QString& Texto, bool ComDataHora, const QDateTime& Agora) const
 {
     try {
-        QFile arquivo(PastaPrograma() + u'/' + NomeArquivoLog(Agora));
+        QFile arquivo(pasta_ + u'/' + NomeArquivoLog(Agora));
         // Only a regular file: opening a FIFO would wait for a reader for good.
         if (arquivo.exists() && !QFileInfo(arquivo).isFile())
             return;
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
-            return;
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            if (QFileInfo::exists(pasta_) || !QDir().mkpath(pasta_) ||
+                !arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
+                return;
+        }
         const QString linha = (ComDataHora ? FormataDataHora(Agora) + QStringLiteral(": ") : QString()) + Texto;
         arquivo.write((linha + QStringLiteral("\r\n")).toUtf8());
     } catch (...) {

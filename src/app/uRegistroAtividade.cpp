@@ -11,7 +11,7 @@ QVariant TRegistroAtividade::data(const QModelIndex& index, int role) const
         return {};
     const TLinha& linha = linhas_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case IM_IMAGEM: return linha.imagem;
+    case TP_ATIVIDADE: return static_cast<int>(linha.tipo);
     case DS_TITULO: return linha.titulo;
     case DS_MENSAGEM: return linha.mensagem;
     case NR_ORIGEM: return linha.origem;
@@ -19,11 +19,11 @@ QVariant TRegistroAtividade::data(const QModelIndex& index, int role) const
     }
 }
 
-void TRegistroAtividade::Insere(const QImage& Imagem, const QString& Titulo, const QString& Mensagem, int Origem)
+void TRegistroAtividade::Insere(TTipoAtividade Tipo, const QString& Titulo, const QString& Mensagem, int Origem)
 {
     const int linha = std::max(atual_, 0);
     beginInsertRows(QModelIndex(), linha, linha);
-    linhas_.insert(linhas_.begin() + linha, TLinha{Imagem, Titulo.left(TamanhoTexto), Mensagem.left(TamanhoTexto), Origem});
+    linhas_.insert(linhas_.begin() + linha, TLinha{Tipo, Titulo.left(TamanhoTexto), Mensagem.left(TamanhoTexto), Origem});
     endInsertRows();
     atual_ = -1;
     DefineAtual(linha);

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QImage>
 #include <QString>
 
 #include <cstdint>
 #include <vector>
 
-// Kind of an activity row; shown as pictures 0, 1 and 2 of the data module's image list.
+// Kind of an activity row; the windows show it as its picture.
 enum class TTipoAtividade : std::uint8_t { tpSuccess, tpWarning, tpError };
 
-// The in-memory activity list (never saved): one row per activity with its picture,
+// The in-memory activity list (never saved): one row per activity with its kind,
 // title, message and origin, and a current row. A new row goes in before the current
 // one and becomes current, so rows added one after another show newest first.
 class TRegistroAtividade : public QAbstractListModel {
@@ -19,8 +18,8 @@ class TRegistroAtividade : public QAbstractListModel {
 public:
     // The row's fields, as item roles.
     enum TCampo {
-        IM_IMAGEM = Qt::DecorationRole,
-        DS_TITULO = Qt::UserRole + 1,
+        TP_ATIVIDADE = Qt::UserRole,  // the kind's ordinal
+        DS_TITULO,
         DS_MENSAGEM,
         NR_ORIGEM,
     };
@@ -32,7 +31,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    void Insere(const QImage& Imagem, const QString& Titulo, const QString& Mensagem, int Origem);
+    void Insere(TTipoAtividade Tipo, const QString& Titulo, const QString& Mensagem, int Origem);
 
     // Deletes every row of the origin; the first row is current afterwards.
     void ExcluiOrigem(int Origem);
@@ -45,14 +44,14 @@ public:
     QString Titulo(int Linha) const { return linhas_.at(static_cast<std::size_t>(Linha)).titulo; }
     QString Mensagem(int Linha) const { return linhas_.at(static_cast<std::size_t>(Linha)).mensagem; }
     int Origem(int Linha) const { return linhas_.at(static_cast<std::size_t>(Linha)).origem; }
-    const QImage& Imagem(int Linha) const { return linhas_.at(static_cast<std::size_t>(Linha)).imagem; }
+    TTipoAtividade Tipo(int Linha) const { return linhas_.at(static_cast<std::size_t>(Linha)).tipo; }
 
 signals:
     void AtualMudou(int Linha);
 
 private:
     struct TLinha {
-        QImage imagem;
+        TTipoAtividade tipo;
         QString titulo;
         QString mensagem;
         int origem;

@@ -13,9 +13,48 @@ TPassoReconhecimento PassoLista(Lista& lista)
             [&lista] { return lista.Count() > 0; }};
 }
 
+// An event kind: recognised when its load appended an event.
+template <class Holder>
+TPassoReconhecimento PassoEvento(Holder& holder)
+{
+    return {[&holder] { holder.Evento.Clear(); },
+            [&holder](const std::filesystem::path& arquivo) { holder.LerXML(arquivo); },
+            [&holder] { return holder.Evento.Count() > 0; }};
+}
+
 TPassoReconhecimento PassoNFe(THoldersFiscais& Holders)
 {
     return PassoLista(Holders.NFe.NotasFiscais());
+}
+
+TPassoReconhecimento PassoEventoNFe(THoldersFiscais& Holders)
+{
+    return PassoEvento(Holders.NFe.EventoNFe());
+}
+
+TPassoReconhecimento PassoCTe(THoldersFiscais& Holders)
+{
+    return PassoLista(Holders.CTe.Conhecimentos());
+}
+
+// The receipt is loaded here, but answered for after the cancellation step.
+TPassoReconhecimento PassoCFe(THoldersFiscais& Holders)
+{
+    pcnCFe::TCFe& cfe = Holders.SAT.CFe();
+    return {[&cfe] { cfe.Clear(); },
+            [&cfe](const std::filesystem::path& arquivo) { cfe.LoadFromFile(arquivo); },
+            [] { return false; }};
+}
+
+// A file is a CF-e, receipt or cancellation, when the receipt load found an
+// access key; the cancellation's own load does not change the answer.
+TPassoReconhecimento PassoCFeCanc(THoldersFiscais& Holders)
+{
+    pcnCFeCanc::TCFeCanc& canc = Holders.SAT.CFeCanc();
+    const pcnCFe::TCFe& cfe = Holders.SAT.CFe();
+    return {[&canc] { canc.Clear(); },
+            [&canc](const std::filesystem::path& arquivo) { canc.LoadFromFile(arquivo); },
+            [&cfe] { return !cfe.infCFe.ID.empty(); }};
 }
 
 }  // namespace
@@ -24,6 +63,10 @@ std::span<const TTipoDocumento> TiposDocumento()
 {
     static constexpr auto tipos = std::to_array<TTipoDocumento>({
         {"nfe", &PassoNFe},
+        {"nfe-event", &PassoEventoNFe},
+        {"cte", &PassoCTe},
+        {"cfe", &PassoCFe, "cfe-canc"},
+        {"cfe-canc", &PassoCFeCanc},
     });
     return tipos;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/uReconhecimento.h"
+#include "fiscal/cfe/SATHolder.h"
+#include "fiscal/cte/CTeHolder.h"
 #include "fiscal/nfe/NFeHolder.h"
 
 #include <span>
@@ -12,13 +14,17 @@
 // lists for every file.
 struct THoldersFiscais {
     TNFeHolder NFe;
+    TCTeHolder CTe;
+    TSATHolder SAT;
 };
 
 // A kind of fiscal document the recogniser knows: its name (that of its
-// folder of sample files) and the step that asks the kind's list about a file.
+// folder of sample files), the step that asks the kind's list about a file,
+// and, when a later kind's step answers for the kind's files, that kind's name.
 struct TTipoDocumento {
     std::string_view Nome;
     TPassoReconhecimento (*Passo)(THoldersFiscais& Holders);
+    std::string_view ReconhecidoPor = {};
 };
 
 // The kinds in the recogniser's fixed order: NF-e, then (as their loaders

@@ -1,15 +1,16 @@
 #include "app/udmPrincipal.h"
 
+#include "app/uAtualizaVersaoSistema.h"
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
-#include "app/uRecursos.h"
+#include "platform/IniFile.h"
 
-// The module's creation: the activity list starts empty. (The version table of the
-// About window is built here too, first.)
+#include <array>
+
+// The module's creation: the release table, then an empty activity list.
 TdmPrincipal::TdmPrincipal(QObject* parent) : QObject(parent)
 {
-    for (std::size_t i = 0; i < imageList_.size(); ++i)
-        imageList_[i] = ImagemRecurso(QStringLiteral("tipo-%1.png").arg(i)).toImage();
+    TAtualizaVersaoSistema::fncAtualizaVersoesDisponiveis();
 }
 
 void TdmPrincipal::CarregaDados()
@@ -25,16 +26,28 @@ void TdmPrincipal::CarregaDados()
 void TdmPrincipal::AdicionaRegistroAtividade(TTipoAtividade Tipo, const QString& Titulo, const QString& Mensagem,
                                              int Origem)
 {
-    std::size_t imagem = 2;
-    switch (Tipo) {
-    case TTipoAtividade::tpSuccess: imagem = 0; break;
-    case TTipoAtividade::tpWarning: imagem = 1; break;
-    default: break;
-    }
-    registroAtividade_.Insere(imageList_[imagem], Titulo, Mensagem, Origem);
+    registroAtividade_.Insere(Tipo, Titulo, Mensagem, Origem);
 }
 
 void TdmPrincipal::ExcluiRegistroAtividade(int Origem)
 {
     registroAtividade_.ExcluiOrigem(Origem);
+}
+
+bool TdmPrincipal::CarregaArquivoConfiguracao(const QString& NomeArquivo)
+{
+    static const std::array<QString, 4> chaves = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                                   QStringLiteral("04")};
+    const IniFile configuracao(NomeArquivo);
+    std::array<QString, 4> valores;
+    for (std::size_t i = 0; i < chaves.size(); ++i)
+        valores[i] = configuracao.ReadString(SecaoConfiguracao.toString(), chaves[i], QString());
+
+    if (valores[0].trimmed().isEmpty() || valores[2].trimmed().isEmpty())
+        return false;
+    for (std::size_t i = 0; i < chaves.size(); ++i)
+        GravaConfiguracao(chaves[i], valores[i]);
+    CarregaDados();
+    ExcluiRegistroAtividade(OrigemArquivoTmi);
+    return true;
 }

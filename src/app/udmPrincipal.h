@@ -4,11 +4,8 @@
 #include "app/uTextoAnsi.h"
 #include "app/uTiposDocumento.h"
 
-#include <QImage>
 #include <QObject>
 #include <QString>
-
-#include <array>
 
 // The configuration values held in memory, as CarregaDados last read them.
 struct TDadosConfiguracao {
@@ -18,6 +15,12 @@ struct TDadosConfiguracao {
     TTextoAnsi<50> Valor04;   // the company name
     TTextoAnsi<250> Path;     // the watched folder
 };
+
+// Origins of activity rows: the "*.tmi" file is missing, the parameters are
+// missing, a dispatch sent files.
+inline constexpr int OrigemArquivoTmi = 2;
+inline constexpr int OrigemParametros = 3;
+inline constexpr int OrigemEnvio = 99;
 
 // The data module: the process-wide objects the windows and the cycle share.
 class TdmPrincipal : public QObject {
@@ -33,7 +36,13 @@ public:
 
     const TDadosConfiguracao& Dados() const { return dados_; }
 
-    // Adds a row before the current one, with the picture of its kind; it becomes current.
+    // Imports a provider's "*.tmi" configuration file: keys 01 to 04 of section
+    // "CONFIGURACAO" replace those of the program INI when 01 and 03 are present;
+    // the values are then read again and the rows asking for the file go. False,
+    // changing nothing, when 01 or 03 is missing.
+    bool CarregaArquivoConfiguracao(const QString& NomeArquivo);
+
+    // Adds a row before the current one; it becomes current.
     void AdicionaRegistroAtividade(TTipoAtividade Tipo, const QString& Titulo, const QString& Mensagem, int Origem);
 
     // Deletes every row of one origin.
@@ -45,12 +54,8 @@ public:
     // The holders of the fiscal documents the recogniser reads files into.
     THoldersFiscais& Holders() { return holders_; }
 
-    // The 20x20 pictures of the activity kinds: 0 success, 1 warning, 2 error.
-    const std::array<QImage, 3>& ImageList() const { return imageList_; }
-
 private:
     TDadosConfiguracao dados_;
-    std::array<QImage, 3> imageList_;
     TRegistroAtividade registroAtividade_;
     THoldersFiscais holders_;
 };

@@ -2,8 +2,10 @@
 
 #include "app/SuporteCiclo.h"
 #include "app/uReconhecimento.h"
+#include "app/uFuncoesConfiguracao.h"
 #include "app/udmPrincipal.h"
 #include "app/uTiposDocumento.h"
+#include "support/Corpus.h"
 
 #include <QTcpServer>
 #include <QTimer>
@@ -14,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -54,6 +57,7 @@ protected:
         ASSERT_TRUE(sonda_.listen(QHostAddress("127.0.0.1")));
         Sonda(sonda_.serverPort());
         opcoes_.EsperaCriacaoPasta = 0ms;
+        opcoes_.Relogio = relogio_.Relogio();
 
         dados_.Valor01.Atribui("ab-12.345.678");
         dados_.Valor03.Atribui("12.345.678/0001-95");
@@ -90,11 +94,14 @@ protected:
         return passos;
     }
 
-    // One tick of the timer; the cycle is made with the options as they are at the first.
+    // One tick of the timer; the cycle is made with the options and the program's
+    // folder as they are at the first.
     void Ciclo()
     {
-        if (!ciclo_)
-            ciclo_ = std::make_unique<TCicloVerificacao>(reconhecedor_, painel_, opcoes_);
+        if (!ciclo_) {
+            log_.emplace(PastaPrograma());
+            ciclo_ = std::make_unique<TCicloVerificacao>(reconhecedor_, painel_, *log_, opcoes_);
+        }
         ciclo_->TimerSincronizacaoTimer(dados_, timer_);
     }
 
@@ -110,7 +117,8 @@ protected:
     }
 
     TPastaComumTemporaria comum_;
-    TPastaTeste pasta_;
+    TRelogioTeste relogio_;
+    TPastaTeste pasta_{&relogio_};
     QTemporaryDir rotas_;
     QTcpServer sonda_;
     TOpcoesCiclo opcoes_;
@@ -123,6 +131,7 @@ protected:
     std::function<void()> aoExaminar_;
     THoldersFiscais holders_;
     const TReconhecedor reconhecedor_{PassosComEspiao()};
+    std::optional<TArquivoLog> log_;
     std::unique_ptr<TCicloVerificacao> ciclo_;
 };
 
@@ -172,12 +181,12 @@ TEST_F(CicloVerificacaoTest, MailsRecognisedFilesInBatchesOfFiftyAndRejectsTheRe
     EXPECT_FALSE(examinados_.contains(".oculto.xml"));
 
     EXPECT_EQ(LinhasLog(comum_), QStringList({InicioVerificacao, Resumo(3, 120), TerminoVerificacao, ""}));
+    EXPECT_TRUE(ConteudoArquivo(comum_.PastaPrograma() + "/Cl-05-2024.log")
+                    .startsWith(QString::fromUtf8("06/05/2024 14:30: *** INICIO DA VERIFICAÇÃO ***\r\n").toUtf8()))
+        << "the log is dated by the cycle's clock";
     ASSERT_EQ(painel_.Envios.size(), 1u);
     EXPECT_EQ(painel_.Envios[0].Mensagem, "Envio de documento(s) realizado com sucesso (120).");
-    EXPECT_TRUE(QRegularExpression(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d - 12\.345\.678/0001-95 - Empresa Teste Ltda$)")
-                    .match(painel_.Envios[0].Titulo)
-                    .hasMatch())
-        << painel_.Envios[0].Titulo.toStdString();
+    EXPECT_EQ(painel_.Envios[0].Titulo, "06/05/2024 14:30:00 - 12.345.678/0001-95 - Empresa Teste Ltda");
     EXPECT_EQ(painel_.Inicios, 1);
     EXPECT_EQ(painel_.Paradas, 1);
     EXPECT_TRUE(timer_.isActive());
@@ -198,7 +207,7 @@ TEST_F(CicloVerificacaoTest, ABatchTheServerDidNotTakeStaysAndGoesInTheNextCycle
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         TPastaComumTemporaria comum;
-        TPastaTeste pasta;
+        TPastaTeste pasta(&relogio_);
         dados_.Path.Atribui(pasta.Caminho());
         SmtpTestServerOptions opcoes = OpcoesServidor();
         (caso.recusa ? opcoes.RefuseMessage : opcoes.DropMessage) = 2;
@@ -295,7 +304,7 @@ TEST_F(CicloVerificacaoTest, ATickDuringACycleDoesNotEnterItAndTheCycleKeepsItsF
 {
     pasta_.Grava("a.xml", NotaFiscalTeste(1));
     pasta_.Grava("b.xml", "lixo");
-    TPastaTeste outra;
+    TPastaTeste outra(&relogio_);
     outra.Grava("a.xml", NotaFiscalTeste(2));
     outra.Grava("b.xml", "outra lixo");
     bool timerDuranteCiclo = true;
@@ -387,4 +396,46 @@ TEST_F(CicloVerificacaoTest, AFileRewrittenAfterItWasRecognisedIsNotMailed)
     EXPECT_TRUE(linhas[1].startsWith("@ ERRO TRANSMISSAO: ") && linhas[1].contains("a.xml")) << linhas[1].toStdString();
     EXPECT_EQ(linhas.mid(2), QStringList({Resumo(0, 0), TerminoVerificacao, ""}));
     EXPECT_TRUE(painel_.Envios.empty());
+}
+
+// Every kind of document goes in the batch; a receipt request (no access key)
+// and what is no fiscal document go to REJEITADOS.
+TEST_F(CicloVerificacaoTest, MailsEveryKindOfDocumentAndRejectsWhatIsNone)
+{
+    TM_REQUIRE_CORPUS();
+    const QString corpus = QString::fromStdString(corpus::kFolder.string());
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+    } enviados[] = {
+        {"a-nota.xml", NotaFiscalTeste(1)},
+        {"b-evento.xml", ConteudoArquivo(TM_TEST_DATA_DIR "/nfe-event/proceventonfe-cancelamento.xml")},
+        {"c-Conhecimento.XML", ConhecimentoTeste()},
+        {"d-recibo.xml", ConteudoArquivo(corpus + "/cfe/zucchetti-cfe-008.xml")},
+        {"e-cancelamento.xml", ConteudoArquivo(corpus + "/cfe-canc/zucchetti-cfecanc-007.xml")},
+    };
+    SmtpTestServer servidor(OpcoesServidor());
+    UsaServidor(servidor);
+    QStringList nomes;
+    for (const auto& enviado : enviados) {
+        ASSERT_FALSE(enviado.conteudo.isEmpty()) << enviado.nome;
+        pasta_.Grava(enviado.nome, enviado.conteudo);
+        nomes << enviado.nome;
+    }
+    pasta_.Grava("pedido.xml", ConteudoArquivo(corpus + "/not-fiscal-edge/satcfe-cfe-venda-request-noid.xml"));
+    pasta_.Grava("lixo.xml", "<?xml version=\"1.0\"?><lixo/>");
+
+    Ciclo();
+
+    const auto mensagens = servidor.Messages();
+    ASSERT_EQ(mensagens.size(), 1u);
+    ASSERT_EQ(mensagens[0].Attachments.size(), std::size(enviados));
+    for (std::size_t i = 0; i < std::size(enviados); ++i) {
+        EXPECT_EQ(mensagens[0].Attachments[i].FileName, enviados[i].nome);
+        EXPECT_TRUE(mensagens[0].Attachments[i].Data == enviados[i].conteudo) << enviados[i].nome;
+    }
+    EXPECT_EQ(Ordenados(pasta_.Nomes("ENVIADOS")), Ordenados(nomes));
+    EXPECT_EQ(Ordenados(pasta_.Nomes("REJEITADOS")), QStringList({"lixo.xml", "pedido.xml"}));
+    EXPECT_EQ(LinhasLog(comum_), QStringList({InicioVerificacao, Resumo(1, static_cast<int>(std::size(enviados))),
+                                              TerminoVerificacao, ""}));
 }

@@ -13,7 +13,6 @@ TEST(Configuracao, KeysLiveInTheProgramIniUnderTheCommonDataFolder)
 {
     TPastaComumTemporaria pasta;
     EXPECT_EQ(LeConfiguracao("01"), "");
-    EXPECT_TRUE(QDir(pasta.PastaPrograma()).exists()) << "the folder is created by every call";
     EXPECT_EQ(ArquivoConfiguracao(), pasta.ArquivoIni());
 
     GravaConfiguracao("Path", "/dados/notas");
@@ -23,7 +22,7 @@ TEST(Configuracao, KeysLiveInTheProgramIniUnderTheCommonDataFolder)
     ASSERT_TRUE(QDir(pasta.Raiz() + "/Tamarel Zizadidezuv").removeRecursively());
     EXPECT_EQ(LeConfiguracao("path"), "");
     GravaConfiguracao("04", "X");
-    EXPECT_EQ(LeConfiguracao("04"), "X");
+    EXPECT_EQ(LeConfiguracao("04"), "X") << "a write makes the folder again";
 }
 
 TEST(Configuracao, ARefusedWriteRaises)

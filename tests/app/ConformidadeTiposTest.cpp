@@ -1,7 +1,8 @@
 // One suite for every kind of document the recogniser knows: its sample files
-// are recognised by its step and by no earlier one, no later kind's or
-// non-fiscal file is recognised by it, and damaged input ends as a result or
-// a fiscal error, never as another exception.
+// are recognised by the step that answers for them (its own, or the later one
+// it names) and by no earlier one, no later kind's or non-fiscal file is
+// recognised by its step, and damaged input ends as a result or a fiscal
+// error, never as another exception.
 #include "app/uTiposDocumento.h"
 #include "fiscal/common/FiscalException.h"
 #include "support/Corpus.h"
@@ -59,31 +60,53 @@ protected:
     const TTipoDocumento& Tipo() const { return TiposDocumento()[GetParam()]; }
     fs::path PastaDoTipo() const { return corpus::kFolder / Tipo().Nome; }
 
-    // The place of a corpus folder's kind in the recogniser's order; past the
-    // last kind for files of no kind.
-    static std::size_t Ordem(const fs::path& pasta)
+    // The place of a kind in the recogniser's order; past the last kind for
+    // files of no kind.
+    static std::size_t Ordem(std::string_view nome)
     {
         const auto tipos = TiposDocumento();
         for (std::size_t i = 0; i < tipos.size(); ++i)
-            if (pasta.filename() == tipos[i].Nome)
+            if (nome == tipos[i].Nome)
                 return i;
         return tipos.size();
+    }
+    static std::size_t Ordem(const fs::path& pasta) { return Ordem(std::string_view(pasta.filename().string())); }
+
+    // The step that answers for a kind's files.
+    static std::size_t Decisivo(std::size_t tipo)
+    {
+        const std::string_view por = TiposDocumento()[tipo].ReconhecidoPor;
+        return por.empty() ? tipo : Ordem(por);
+    }
+
+    // The kind's step run as the recogniser runs it, after the steps of the
+    // kinds it answers for; the answer is its own, faults of any step kept.
+    TResultado ExecutaPasso(const fs::path& arquivo) const
+    {
+        TResultado resultado;
+        for (std::size_t passo = 0; passo <= GetParam() && !resultado.Falha; ++passo)
+            if (passo == GetParam() || Decisivo(passo) == GetParam())
+                resultado = Executa(passos_[passo], arquivo);
+        return resultado;
     }
 
     THoldersFiscais holders_;
     const std::vector<TPassoReconhecimento> passos_ = PassosReconhecimento(holders_);
 };
 
-TEST_P(ConformidadeTipo, RecognisesItsFilesAtItsStepAndNoEarlierOne)
+TEST_P(ConformidadeTipo, RecognisesItsFilesAtTheStepThatAnswersForThemAndNoEarlierOne)
 {
     const auto arquivos = corpus::XmlFiles(PastaDoTipo());
     ASSERT_FALSE(arquivos.empty()) << PastaDoTipo();
+    const std::size_t decisivo = Decisivo(GetParam());
+    ASSERT_LT(decisivo, passos_.size()) << Tipo().ReconhecidoPor;
+    ASSERT_GE(decisivo, GetParam());
     for (const fs::path& arquivo : arquivos) {
         SCOPED_TRACE(arquivo.string());
-        for (std::size_t passo = 0; passo <= GetParam(); ++passo) {
+        for (std::size_t passo = 0; passo <= decisivo; ++passo) {
             const TResultado resultado = Executa(passos_[passo], arquivo);
             ASSERT_FALSE(resultado.Falha) << "step " << passo << ": " << *resultado.Falha;
-            EXPECT_EQ(resultado.Reconhecido, passo == GetParam()) << "step " << passo;
+            EXPECT_EQ(resultado.Reconhecido, passo == decisivo) << "step " << passo;
         }
     }
 }
@@ -96,7 +119,7 @@ TEST_P(ConformidadeTipo, RecognisesNoFileOfALaterKindOrOfNoKind)
             continue;
         for (const fs::path& arquivo : corpus::XmlFiles(pasta.path())) {
             SCOPED_TRACE(arquivo.string());
-            const TResultado resultado = Executa(passos_[GetParam()], arquivo);
+            const TResultado resultado = ExecutaPasso(arquivo);
             ASSERT_FALSE(resultado.Falha) << *resultado.Falha;
             EXPECT_FALSE(resultado.Reconhecido);
             ++examinados;
@@ -115,7 +138,7 @@ TEST_P(ConformidadeTipo, DamagedInputEndsAsAResultOrAFiscalError)
     std::mt19937 aleatorio(20261212);
     auto examina = [&](const std::string& bytes, const std::string& como) {
         std::ofstream(danificado, std::ios::binary | std::ios::trunc) << bytes;
-        const TResultado resultado = Executa(passos_[GetParam()], danificado);
+        const TResultado resultado = ExecutaPasso(danificado);
         EXPECT_FALSE(resultado.Falha) << como << ": " << resultado.Falha.value_or("");
     };
     for (const fs::path& arquivo : corpus::XmlFiles(PastaDoTipo())) {

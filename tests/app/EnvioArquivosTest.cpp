@@ -1,6 +1,7 @@
 #include "app/uEnvioArquivos.h"
 
 #include "app/SuporteCiclo.h"
+#include "app/uFuncoesConfiguracao.h"
 #include "platform/DeploymentDefaults.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,14 @@ class EnvioArquivosTest : public ::testing::Test {
 protected:
     TValoresCiclo Valores(const QString& valor03 = "12.345.678/0001-95") const
     {
-        return {ContaTeste, valor03, "Empresa Teste Ltda", pasta_.Caminho()};
+        return {ContaTeste, valor03, "Empresa Teste Ltda", pasta_.Caminho(), HoraArquivo(relogio_.Agora)};
     }
 
     void Envia(const QProcessEnvironment& ambiente, const std::vector<QStringList>& lotes,
                const TValoresCiclo& valores)
     {
-        TEnvioArquivos(valores, painel_, ambiente, 0ms).EnviarArquivos(lotes);
+        const TArquivoLog log(PastaPrograma());
+        TEnvioArquivos(valores, painel_, log, relogio_.Relogio(), ambiente, 0ms).EnviarArquivos(lotes);
     }
     void Envia(const QProcessEnvironment& ambiente, const std::vector<QStringList>& lotes)
     {
@@ -62,7 +64,8 @@ protected:
     }
 
     TPastaComumTemporaria comum_;
-    TPastaTeste pasta_;
+    TRelogioTeste relogio_;
+    TPastaTeste pasta_{&relogio_};
     TPainelFalso painel_;
 };
 

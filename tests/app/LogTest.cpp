@@ -22,9 +22,10 @@ QDateTime Momento(int dia, int mes, int ano, int hora, int minuto, int segundo =
 TEST(AcrescentaLinhaLog, LinesGoToTheMonthsFileWithOrWithoutTheDateAndTime)
 {
     TPastaComumTemporaria pasta;
-    AcrescentaLinhaLog("x", true, Momento(15, 4, 2024, 10, 5, 59));
-    AcrescentaLinhaLog("", false, Momento(15, 4, 2024, 10, 6));
-    AcrescentaLinhaLog(QString::fromUtf8("*** TÉRMINO DA VERIFICAÇÃO ***"), true, Momento(9, 4, 2024, 0, 0));
+    const TArquivoLog log(pasta.PastaPrograma());
+    log.AcrescentaLinhaLog("x", true, Momento(15, 4, 2024, 10, 5, 59));
+    log.AcrescentaLinhaLog("", false, Momento(15, 4, 2024, 10, 6));
+    log.AcrescentaLinhaLog(QString::fromUtf8("*** TÉRMINO DA VERIFICAÇÃO ***"), true, Momento(9, 4, 2024, 0, 0));
     EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-04-2024.log"),
               QString::fromUtf8("15/04/2024 10:05: x\r\n\r\n09/04/2024 00:00: *** TÉRMINO DA VERIFICAÇÃO ***\r\n").toUtf8());
 }
@@ -32,10 +33,11 @@ TEST(AcrescentaLinhaLog, LinesGoToTheMonthsFileWithOrWithoutTheDateAndTime)
 TEST(AcrescentaLinhaLog, ALineAtTheTurnOfTheMonthGoesToTheFileOfItsOwnDate)
 {
     TPastaComumTemporaria pasta;
-    AcrescentaLinhaLog("abril", true, Momento(30, 4, 2024, 23, 59, 59));
-    AcrescentaLinhaLog("maio", true, Momento(1, 5, 2024, 0, 0, 0));
-    AcrescentaLinhaLog("dezembro", true, Momento(31, 12, 2024, 23, 59, 59));
-    AcrescentaLinhaLog("janeiro", true, Momento(1, 1, 2025, 0, 0));
+    const TArquivoLog log(pasta.PastaPrograma());
+    log.AcrescentaLinhaLog("abril", true, Momento(30, 4, 2024, 23, 59, 59));
+    log.AcrescentaLinhaLog("maio", true, Momento(1, 5, 2024, 0, 0, 0));
+    log.AcrescentaLinhaLog("dezembro", true, Momento(31, 12, 2024, 23, 59, 59));
+    log.AcrescentaLinhaLog("janeiro", true, Momento(1, 1, 2025, 0, 0));
     EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-04-2024.log"), "30/04/2024 23:59: abril\r\n");
     EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-05-2024.log"), "01/05/2024 00:00: maio\r\n");
     EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-12-2024.log"), "31/12/2024 23:59: dezembro\r\n");
@@ -45,16 +47,18 @@ TEST(AcrescentaLinhaLog, ALineAtTheTurnOfTheMonthGoesToTheFileOfItsOwnDate)
 TEST(AcrescentaLinhaLog, ALogThatCannotBeWrittenLosesTheLineSilently)
 {
     TPastaComumTemporaria pasta;
+    const TArquivoLog log(pasta.PastaPrograma());
     // The month's file is a folder: it cannot be opened for writing.
     ASSERT_TRUE(QDir().mkpath(pasta.PastaPrograma() + "/Cl-06-2024.log"));
-    EXPECT_NO_THROW(AcrescentaLinhaLog("perdida", true, Momento(1, 6, 2024, 8, 0)));
-    AcrescentaLinhaLog("julho", false, Momento(1, 7, 2024, 8, 0));
+    EXPECT_NO_THROW(log.AcrescentaLinhaLog("perdida", true, Momento(1, 6, 2024, 8, 0)));
+    log.AcrescentaLinhaLog("julho", false, Momento(1, 7, 2024, 8, 0));
     EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-07-2024.log"), "julho\r\n") << "the next line is written";
 
     // The program folder cannot be created at all.
     GravaArquivo(pasta.Raiz() + "/arquivo", "");
-    ScopedEnvironment programData("PROGRAMDATA", (pasta.Raiz() + "/arquivo").toUtf8());
-    EXPECT_NO_THROW(AcrescentaLinhaLog("perdida", true));
+    const QDateTime junho = Momento(1, 6, 2024, 8, 0);
+    EXPECT_NO_THROW(TArquivoLog(pasta.Raiz() + "/arquivo/pasta").AcrescentaLinhaLog("perdida", true, junho))
+        << "nor can its folder be made";
 }
 
 TEST(AcrescentaLinhaLog, OnlyARegularFileIsWritten)
@@ -62,15 +66,26 @@ TEST(AcrescentaLinhaLog, OnlyARegularFileIsWritten)
     // Opening a FIFO for writing would wait for a reader for good; here one reads, so a
     // line written into it shows instead of hanging the test.
     TPastaComumTemporaria pasta;
+    const TArquivoLog log(pasta.PastaPrograma());
     const QByteArray fifo = (pasta.PastaPrograma() + "/Cl-08-2024.log").toLocal8Bit();
-    ASSERT_TRUE(QDir().mkpath(pasta.PastaPrograma()));
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
     const int leitor = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(leitor, 0);
-    AcrescentaLinhaLog("perdida", true, Momento(1, 8, 2024, 8, 0));
+    log.AcrescentaLinhaLog("perdida", true, Momento(1, 8, 2024, 8, 0));
     char byte;
     EXPECT_LE(::read(leitor, &byte, 1), 0) << "nothing goes into the FIFO";
     ::close(leitor);
+}
+
+TEST(AcrescentaLinhaLog, TheFolderIsMadeWithTheLogAndAgainOnlyWhenItIsGone)
+{
+    TPastaComumTemporaria pasta;
+    const TArquivoLog log(pasta.PastaPrograma());
+    EXPECT_TRUE(QDir(pasta.PastaPrograma()).exists());
+
+    ASSERT_TRUE(QDir(pasta.Raiz() + "/Tamarel Zizadidezuv").removeRecursively());
+    log.AcrescentaLinhaLog("de volta", false, Momento(1, 9, 2024, 8, 0));
+    EXPECT_EQ(ConteudoArquivo(pasta.PastaPrograma() + "/Cl-09-2024.log"), "de volta\r\n");
 }
 
 TEST(AcrescentaLinhaLog, NamesTheFileAfterTheMonthAndYear)

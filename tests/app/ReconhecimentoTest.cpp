@@ -118,7 +118,7 @@ TEST(Reconhecedor, NoStepOpensAFileThatIsNotReady)
     EXPECT_EQ(chamadas, QStringList{});
 }
 
-TEST(PassosReconhecimento, RecogniseNFeFilesAndNothingElse)
+TEST(PassosReconhecimento, RecogniseNFeAndNFeEventFilesAndNoOtherKindAtTheirSteps)
 {
     TPastaTeste pasta;
     const QByteArray nota = NotaFiscalTeste(1);
@@ -133,8 +133,9 @@ TEST(PassosReconhecimento, RecogniseNFeFilesAndNothingElse)
         {"bare.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + documento, true},
         {"duas.xml", documento + documento, true},
         {"evento.xml", "<procEventoNFe versao=\"1.00\"><evento><infEvento Id=\"ID110111\"/></evento></procEventoNFe>",
-         false},
-        {"outra.xml", "<?xml version=\"1.0\"?><CTe><infCte Id=\"CTe1\" versao=\"4.00\"/></CTe>", false},
+         true},
+        {"eventocte.xml", "<eventoCTe versao=\"4.00\"><infEvento Id=\"ID110111\"/></eventoCTe>", false},
+        {"outra.xml", "<?xml version=\"1.0\"?><MDFe><infMDFe Id=\"MDFe1\" versao=\"3.00\"/></MDFe>", false},
         {"cortada.xml", nota.left(nota.size() / 2), false},
         {"vazia.xml", "", false},
         {"binaria.xml", QByteArray("\x00\xFF\xFE<NFe", 7), false},
@@ -144,6 +145,48 @@ TEST(PassosReconhecimento, RecogniseNFeFilesAndNothingElse)
     for (const auto& caso : casos) {
         pasta.Grava(caso.nome, caso.conteudo);
         EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome), caso.reconhecido) << caso.nome;
+    }
+}
+
+TEST(PassosReconhecimento, RecogniseTransportDocumentsOfEveryModeAtTheCTeStep)
+{
+    const QByteArray rodoviario = ConhecimentoTeste();
+    ASSERT_TRUE(rodoviario.contains(GrupoRodoviarioTeste));
+    // A CT-e OS or GTV-e made of the same document under its own root and wrapper.
+    const auto outroModelo = [&](const QByteArray& raiz, const QByteArray& wrapper, const QByteArray& grupo) {
+        QByteArray texto = ConhecimentoTeste("01", grupo);
+        return texto.replace("<CTe ", "<" + raiz + " ").replace("</CTe>", "</" + raiz + ">").replace("cteProc", wrapper);
+    };
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+    } casos[] = {
+        {"rodoviario.xml", rodoviario},
+        {"aereo.xml", ConhecimentoTeste("02", "<aereo><nMinu>123</nMinu><dPrevAereo>2024-05-07</dPrevAereo><natCarga>"
+                                              "<xDime>1X1X1</xDime><cInfManu>01</cInfManu></natCarga><tarifa><CL>G"
+                                              "</CL><vTar>1.00</vTar></tarifa></aereo>")},
+        {"aquaviario.xml", ConhecimentoTeste("03", "<aquav><vPrest>350.00</vPrest><vAFRMM>1.00</vAFRMM><xNavio>Navio"
+                                                   "</xNavio><nViag>1</nViag><direc>N</direc><irin>IRIN</irin><tpNav>0"
+                                                   "</tpNav></aquav>")},
+        {"ferroviario.xml", ConhecimentoTeste("04", "<ferrov><tpTraf>1</tpTraf><trafMut><respFat>1</respFat><ferrEmi>1"
+                                                    "</ferrEmi><vFrete>350.00</vFrete></trafMut><fluxo>F1</fluxo>"
+                                                    "</ferrov>")},
+        {"dutoviario.xml", ConhecimentoTeste("05", "<duto><vTar>1.123456</vTar><dIni>2024-05-06</dIni><dFim>2024-05-07"
+                                                   "</dFim></duto>")},
+        {"multimodal.xml", ConhecimentoTeste("06", "<multimodal><COTM>1</COTM><indNegociavel>1</indNegociavel>"
+                                                   "</multimodal>")},
+        {"cteos.xml", outroModelo("CTeOS", "cteOSProc", "<rodoOS><TAF>123456789012</TAF></rodoOS>")},
+        {"gtve.xml", outroModelo("GTVe", "GTVeProc", "")},
+        {"MAIUSCULO.XML", rodoviario},
+    };
+    TPastaTeste pasta;
+    THoldersFiscais holders;
+    const TReconhecedor reconhecedor(PassosReconhecimento(holders));
+    for (const auto& caso : casos) {
+        pasta.Grava(caso.nome, caso.conteudo);
+        EXPECT_TRUE(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome)) << caso.nome;
+        EXPECT_EQ(holders.NFe.NotasFiscais().Count(), 0) << caso.nome;
+        EXPECT_EQ(holders.CTe.Conhecimentos().Count(), 1) << caso.nome;
     }
 }
 
@@ -161,5 +204,39 @@ TEST(PassosReconhecimento, CorpusFilesAreRecognisedOnlyWhenTheyAreOfAKnownKind)
         const QString pasta = corpus.filePath(tipo);
         for (const QString& nome : QDir(pasta).entryList(QDir::Files))
             EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta, nome), conhecido) << (tipo + "/" + nome).toStdString();
+    }
+}
+
+// A receipt or a cancellation is recognised when the receipt load finds its
+// key, whatever the cancellation's own load does afterwards.
+TEST(PassosReconhecimento, RecogniseCFeFilesByTheKeyTheReceiptLoadFinds)
+{
+    TPastaTeste pasta;
+    const QByteArray chave = "CFe35240112345678000199590000123450000011234567";
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        bool reconhecido;
+    } casos[] = {
+        {"recibo.xml",
+         "<CFe><infCFe Id=\"" + chave + "\" versao=\"0.08\"><ide><nserieSAT>1</nserieSAT><dEmi>20240115</dEmi></ide>"
+         "<det nItem=\"1\"><prod><cProd>1</cProd></prod></det><total/></infCFe></CFe>",
+         true},
+        {"cancelamento.xml",
+         "<CFeCanc><infCFe Id=\"" + chave + "\" chCanc=\"" + chave + "\"><dEmi>20240115</dEmi></infCFe></CFeCanc>", true},
+        {"cancelamento-data-ruim.xml",
+         "<CFeCanc><infCFe Id=\"" + chave + "\"><dEmi>20241301</dEmi><ide><dEmi>20240115</dEmi></ide></infCFe></CFeCanc>",
+         true},
+        {"pedido-sem-id.xml", "<CFe><infCFe versaoDadosEnt=\"0.08\"><ide/></infCFe></CFe>", false},
+        {"so-prefixo.xml", "<CFe><infCFe Id=\"CFe\"/></CFe>", false},
+        {"data-ruim.xml", "<CFe><infCFe Id=\"" + chave + "\"><ide><dEmi>20241301</dEmi></ide></infCFe></CFe>", false},
+        {"aspas-trocadas.xml",
+         "<CFe><infCFe Id=\"" + chave + "\" versao=\"0.08\"><det nItem='1'></det><total/></infCFe></CFe>", false},
+    };
+    THoldersFiscais holders;
+    const TReconhecedor reconhecedor(PassosReconhecimento(holders));
+    for (const auto& caso : casos) {
+        pasta.Grava(caso.nome, caso.conteudo);
+        EXPECT_EQ(reconhecedor.ArquivoFiscalValido(pasta.Caminho(), caso.nome), caso.reconhecido) << caso.nome;
     }
 }

@@ -80,22 +80,13 @@ TEST_F(RegistroAtividadeTest, TitlesAndMessagesAreCutTo250Characters)
     EXPECT_EQ(registro().data(registro().index(0), TRegistroAtividade::NR_ORIGEM).toInt(), 99);
 }
 
-TEST_F(RegistroAtividadeTest, EachKindShowsItsPicture)
+TEST_F(RegistroAtividadeTest, EachRowHoldsItsKind)
 {
-    const struct {
-        TTipoAtividade tipo;
-        std::size_t imagem;
-    } casos[] = {{TTipoAtividade::tpSuccess, 0},
-                 {TTipoAtividade::tpWarning, 1},
-                 {TTipoAtividade::tpError, 2},
-                 {static_cast<TTipoAtividade>(7), 2}};
-    for (const auto& caso : casos) {
-        dm_.AdicionaRegistroAtividade(caso.tipo, "t", "m", 1);
-        const QImage& imagem = registro().Imagem(0);
-        EXPECT_FALSE(imagem.isNull());
-        EXPECT_EQ(imagem.size(), QSize(20, 20));
-        EXPECT_EQ(imagem, dm_.ImageList()[caso.imagem]) << static_cast<int>(caso.tipo);
+    for (const TTipoAtividade tipo : {TTipoAtividade::tpSuccess, TTipoAtividade::tpWarning, TTipoAtividade::tpError,
+                                      static_cast<TTipoAtividade>(7)}) {
+        dm_.AdicionaRegistroAtividade(tipo, "t", "m", 1);
+        EXPECT_EQ(registro().Tipo(0), tipo);
+        EXPECT_EQ(registro().data(registro().index(0), TRegistroAtividade::TP_ATIVIDADE).toInt(),
+                  static_cast<int>(tipo));
     }
-    EXPECT_NE(dm_.ImageList()[0], dm_.ImageList()[1]);
-    EXPECT_NE(dm_.ImageList()[1], dm_.ImageList()[2]);
 }

@@ -4,6 +4,7 @@
 #include "app/SuporteTestes.h"
 #include "app/uFuncoesLog.h"
 #include "app/uPainelCiclo.h"
+#include "app/uRelogio.h"
 #include "support/SmtpTestServer.h"
 
 #include <QDir>
@@ -30,6 +31,18 @@ inline QByteArray NotaFiscalTeste(int numero)
     static const QByteArray modelo = ConteudoArquivo(TM_TEST_DATA_DIR "/nfe/nfeproc-400.xml");
     QByteArray nota = modelo;
     return nota.replace("<nNF>1234</nNF>", "<nNF>" + QByteArray::number(numero) + "</nNF>");
+}
+
+// The road group of the CT-e file below.
+inline const QByteArray GrupoRodoviarioTeste = "<rodo><RNTRC>12345678</RNTRC></rodo>";
+
+// A valid CT-e file (a processed 4.00 document) with the given transport mode:
+// its code in ide and its group inside infModal.
+inline QByteArray ConhecimentoTeste(const QByteArray& modal = "01", const QByteArray& grupo = GrupoRodoviarioTeste)
+{
+    static const QByteArray modelo = ConteudoArquivo(TM_TEST_DATA_DIR "/cte/cteproc-400.xml");
+    QByteArray cte = modelo;
+    return cte.replace("<modal>01</modal>", "<modal>" + modal + "</modal>").replace(GrupoRodoviarioTeste, grupo);
 }
 
 // A test server that takes the account above: the digits at the domain, the digits as password.
@@ -84,19 +97,36 @@ public:
     std::function<void()> AoInformar;
 };
 
+// The clock of a test: it stands where the test puts it, at first on 6 May 2024, 14:30:00.
+struct TRelogioTeste {
+    std::chrono::system_clock::time_point Agora{
+        std::chrono::milliseconds(QDateTime(QDate(2024, 5, 6), QTime(14, 30)).toMSecsSinceEpoch())};
+
+    TRelogio Relogio() const
+    {
+        return [this] { return Agora; };
+    }
+};
+
 // A watched folder of the test: files written there look settled (modified a
-// minute ago) unless asked otherwise.
+// minute ago) unless asked otherwise. With a test clock, files are dated by it:
+// a minute before it, or at it when not settled.
 class TPastaTeste {
 public:
+    explicit TPastaTeste(const TRelogioTeste* relogio = nullptr) : relogio_(relogio) {}
+
     QString Caminho() const { return pasta_.path(); }
     QString Arquivo(const QString& nome) const { return pasta_.filePath(nome); }
 
     void Grava(const QString& nome, const QByteArray& conteudo, bool assentado = true) const
     {
+        using std::chrono::minutes;
         GravaArquivo(Arquivo(nome), conteudo);
-        if (assentado)
-            std::filesystem::last_write_time(QFile::encodeName(Arquivo(nome)).toStdString(),
-                                             std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+        const std::string arquivo = QFile::encodeName(Arquivo(nome)).toStdString();
+        if (relogio_)
+            std::filesystem::last_write_time(arquivo, HoraArquivo(relogio_->Agora) - (assentado ? minutes(1) : minutes(0)));
+        else if (assentado)
+            std::filesystem::last_write_time(arquivo, std::filesystem::file_time_type::clock::now() - minutes(1));
     }
 
     // The names of a folder ("" for the watched folder itself), sorted, without subfolders.
@@ -107,6 +137,7 @@ public:
 
 private:
     QTemporaryDir pasta_;
+    const TRelogioTeste* relogio_;
 };
 
 // The dispatch's summary line as LinhasLog gives it.

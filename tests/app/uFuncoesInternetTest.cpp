@@ -114,5 +114,14 @@ TEST_F(InternetCheck, ABadProbePortMeansNoConnection)
 
 TEST(IsConnectedToNet, WorksWithoutAnErrorText)
 {
-    IsConnectedToNet("", 80, 100, nullptr);
+    EnsureTestApplication();
+    // The probe still connects: the server sees it.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress(kLoopback)));
+    EXPECT_NO_THROW(IsConnectedToNet(kLoopback, server.serverPort(), 5000, nullptr));
+    EXPECT_TRUE(server.hasPendingConnections() || server.waitForNewConnection(5000));
+
+    // Failed steps have nowhere to write and end quietly.
+    EXPECT_NO_THROW(IsConnectedToNet("", 80, 100, nullptr));
+    EXPECT_NO_THROW(IsConnectedToNet(kLoopback, ClosedPort(), 5000, nullptr));
 }

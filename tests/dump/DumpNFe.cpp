@@ -1,9 +1,10 @@
 #include "dump/DumpLoad.h"
-#include "dump/DumpWriter.h"
+#include "dump/DumpNFe.h"
 #include "dump/FiscalDump.h"
 #include "fiscal/common/pcnSignature.h"
 #include "fiscal/nfe/NFeHolder.h"
 #include "fiscal/nfe/pcnNFeCampos.h"
+#include "fiscal/nfe/pcnNFeCamposTotais.h"
 
 namespace pcnNFe {
 namespace {
@@ -14,6 +15,55 @@ void DumpLocal(TDumpWriter& out, std::u16string_view group, const TRetirada& loc
     out.Fields({}, CamposLocalParte, local);
     out.Fields({}, CamposEndereco, static_cast<const TenderEmit&>(local));
     out.Fields({}, CamposLocalContato, local);
+}
+
+void DumpTotal(TDumpWriter& out, const TTotal& total, double versao)
+{
+    TDumpGroup scope(out, u"total");
+    out.Fields(u"ICMSTot", CamposICMSTot, total.ICMSTot);
+    out.Fields(u"ISSQNtot", CamposISSQNtot, total.ISSQNtot, versao);
+    out.Fields(u"retTrib", CamposRetTrib, total.retTrib);
+}
+
+void DumpTransp(TDumpWriter& out, const TTransp& transp)
+{
+    TDumpGroup scope(out, u"transp");
+    out.Fields({}, CamposTransp, transp);
+    out.Fields(u"transporta", CamposTransporta, transp.Transporta);
+    out.Fields(u"retTransp", CamposRetTransp, transp.retTransp);
+    out.Fields(u"veicTransp", CamposVeiculo, transp.veicTransp);
+    ListFields(out, u"reboque", transp.Reboque, CamposVeiculo);
+    out.List(u"vol", transp.Vol, [](TDumpWriter& item, const TVolCollectionItem& vol) {
+        item.Fields({}, CamposVol, vol);
+        ListFields(item, u"lacres", vol.Lacres, CamposLacres);
+    });
+}
+
+void DumpPag(TDumpWriter& out, const TpagCollection& pag)
+{
+    TDumpGroup scope(out, u"pag");
+    out.Fields({}, CamposPagTroco, pag);
+    out.List(u"detPag", pag, [](TDumpWriter& item, const TpagCollectionItem& pagamento) {
+        item.Fields({}, CamposPag, pagamento);
+        item.Fields(u"card", CamposCard, pagamento);
+    });
+}
+
+void DumpInfAdic(TDumpWriter& out, const TInfAdic& infAdic)
+{
+    TDumpGroup scope(out, u"infAdic");
+    out.Fields({}, CamposInfAdic, infAdic);
+    ListFields(out, u"obsCont", infAdic.obsCont, CamposObs);
+    ListFields(out, u"obsFisco", infAdic.obsFisco, CamposObs);
+    ListFields(out, u"procRef", infAdic.procRef, CamposProcRef);
+}
+
+void DumpCana(TDumpWriter& out, const TCana& cana)
+{
+    TDumpGroup scope(out, u"cana");
+    out.Fields({}, CamposCana, cana);
+    ListFields(out, u"forDia", cana.fordia, CamposForDia);
+    ListFields(out, u"deduc", cana.deduc, CamposDeduc);
 }
 
 void DumpNFe(TDumpWriter& out, const TNFe& nfe)
@@ -50,6 +100,22 @@ void DumpNFe(TDumpWriter& out, const TNFe& nfe)
     out.List(u"autXML", nfe.autXML, [](TDumpWriter& item, const TautXMLCollectionItem& aut) {
         item.Fields({}, CamposAutXML, aut);
     });
+    out.List(u"det", nfe.Det, [versao](TDumpWriter& item, const TDetCollectionItem& det) {
+        DumpItem(item, det, versao);
+    });
+    DumpTotal(out, nfe.Total, versao);
+    DumpTransp(out, nfe.Transp);
+    {
+        TDumpGroup scope(out, u"cobr");
+        out.Fields(u"fat", CamposFat, nfe.Cobr.Fat);
+        ListFields(out, u"dup", nfe.Cobr.Dup, CamposDup);
+    }
+    DumpPag(out, nfe.pag);
+    out.Fields(u"infIntermed", CamposInfIntermed, nfe.infIntermed);
+    DumpInfAdic(out, nfe.InfAdic);
+    out.Fields(u"exporta", CamposExporta, nfe.exporta);
+    out.Fields(u"compra", CamposCompra, nfe.compra);
+    DumpCana(out, nfe.cana);
     out.Fields(u"infRespTec", CamposInfRespTec, nfe.infRespTec);
     out.Fields(u"Signature", CamposSignature, nfe.signature);
     out.Fields(u"infNFeSupl", CamposInfNFeSupl, nfe.infNFeSupl);

@@ -16,15 +16,20 @@ public:
     void Line(std::u16string_view name, std::u16string_view value);
 
     // The table's fields that the version carries, under the group's name.
-    template <class G, std::size_t N>
-    void Fields(std::u16string_view group, const std::array<FieldEntry<G>, N>& table, const G& values,
-                double version = 0)
+    template <class G>
+    void Fields(std::u16string_view group, FieldTable<G> table, const G& values, double version = 0)
     {
         Enter(group);
         for (const FieldEntry<G>& entry : table)
             if (entry.InVersion(version))
                 Line(entry.Tag, entry.Text(values));
         Leave();
+    }
+    template <class G, std::size_t N>
+    void Fields(std::u16string_view group, const std::array<FieldEntry<G>, N>& table, const G& values,
+                double version = 0)
+    {
+        Fields(group, FieldTable<G>(table), values, version);
     }
 
     // Each item of a list (Count, ItemAt) under name[k], written by dumpItem(writer, item).

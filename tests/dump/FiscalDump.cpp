@@ -6,6 +6,10 @@ std::span<const TDumpKind> DumpKinds()
 {
     static constexpr auto kinds = std::to_array<TDumpKind>({
         {"nfe", &DumpNFeFile},
+        {"nfe-event", &DumpEventoNFeFile},
+        {"cte", &DumpCTeFile},
+        {"cfe", &DumpCFeFile},
+        {"cfe-canc", &DumpCFeCancFile},
     });
     return kinds;
 }

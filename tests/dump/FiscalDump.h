@@ -19,3 +19,7 @@ const TDumpKind* FindDumpKind(std::string_view name);
 // The dump of a file: every field of every document the kind's load yields,
 // then the load's outcome ("error=" and the message when it raised).
 std::string DumpNFeFile(const std::filesystem::path& file);
+std::string DumpEventoNFeFile(const std::filesystem::path& file);
+std::string DumpCTeFile(const std::filesystem::path& file);
+std::string DumpCFeFile(const std::filesystem::path& file);
+std::string DumpCFeCancFile(const std::filesystem::path& file);

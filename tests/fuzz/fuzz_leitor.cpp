@@ -3,7 +3,6 @@
 // group is a piece of its parent that starts with its start tag.
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/FieldValue.h"
-#include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/pcnLeitor.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -20,14 +19,17 @@ constexpr std::size_t kMaxTags = 20;
 constexpr int kKinds = static_cast<int>(TpcnTipoCampo::tcDatBol) + 1;
 
 // The tags the document names itself, after the fixed ones: "<name" up to a
-// blank, ">", "/" or ":".
+// blank or control character, ">", "/", ":" or "<".
 std::vector<std::u16string> Tags(std::u16string_view text)
 {
     std::vector<std::u16string> tags(kTags.begin(), kTags.end());
     for (std::size_t at = text.find(u'<'); at != std::u16string_view::npos && tags.size() < kMaxTags;
          at = text.find(u'<', at + 1)) {
-        const std::size_t end = text.find_first_of(u" >/:<", at + 1);
-        if (end != std::u16string_view::npos && end > at + 1)
+        const auto endsName = [](char16_t c) { return c <= u' ' || std::u16string_view(u">/:<").find(c) != std::u16string_view::npos; };
+        std::size_t end = at + 1;
+        while (end < text.size() && !endsName(text[end]))
+            ++end;
+        if (end < text.size() && end > at + 1)
             tags.emplace_back(text.substr(at + 1, end - at - 1));
     }
     return tags;
@@ -50,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const std::u16string& tag : tags)
                 for (int item = 1; item <= 2; ++item) {
                     const std::u16string grupo = leitor.rExtrai(nivel, tag, {}, item);
-                    FuzzCheck(grupo.empty() || grupo.starts_with(u"<" + Trim(tag)),
-                              "a group starts with its start tag (trimmed, as the reader takes it)");
+                    FuzzCheck(grupo.empty() || grupo.starts_with(u"<" + tag), "a group starts with its start tag");
                     FuzzCheck(ContainsView(leitor.Arquivo(), leitor.Grupo()), "a group is a piece of the document");
                 }
     });

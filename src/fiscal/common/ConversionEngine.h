@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,25 @@
 //       using enum TpcnTipoAmbiente;
 //       return std::to_array<CodeEntry<TpcnTipoAmbiente>>({{u"1", taProducao}, {u"2", taHomologacao}});
 //   }();
+
+// An enumeration of the fiscal documents: its values in table order, counted so
+// that the table checks know its last value.
+//
+//   FISCAL_ENUMERATION(TpcnTipoAmbiente, taProducao, taHomologacao);
+//
+// declares enum class TpcnTipoAmbiente : std::uint8_t { taProducao, taHomologacao }.
+template <class E>
+struct EnumerationTraits;
+
+#define FISCAL_ENUMERATION(Type, ...)                                \
+    enum class Type : std::uint8_t { __VA_ARGS__ };                  \
+    template <>                                                      \
+    struct EnumerationTraits<Type> {                                 \
+        static constexpr std::size_t Count = [] {                    \
+            using enum Type;                                         \
+            return std::initializer_list<Type>{__VA_ARGS__}.size();  \
+        }();                                                         \
+    }
 
 template <class E>
 struct CodeEntry {
@@ -107,52 +127,3 @@ std::u16string EnumToCode(E value, const CodeTable<E, N>& table)
         return EnumToCode(value, Table);                                    \
     }                                                                       \
     static_assert(true)
-
-// Compile-time checks of the tables. `last` is the last value of the
-// enumeration, so its ordinal + 1 is the number of values.
-
-constexpr bool IsCodeChar(char16_t c) noexcept
-{
-    return IsLetterOrDigitChar(c) || c == u'.' || c == u'-';
-}
-
-template <class E, std::size_t N>
-constexpr bool IsWriteTable(const CodeTable<E, N>& table, E last) noexcept
-{
-    for (const CodeEntry<E>& entry : table) {
-        if (Ordinal(entry.Value) > Ordinal(last) && entry.Value != NoValue<E>)
-            return false;
-        for (char16_t c : entry.Code)
-            if (!IsCodeChar(c))
-                return false;
-    }
-    return N > 0;
-}
-
-// A table that also serves reading: no two codes are equal ignoring case.
-template <class E, std::size_t N>
-constexpr bool IsReadTable(const CodeTable<E, N>& table, E last) noexcept
-{
-    for (std::size_t i = 0; i < N; ++i)
-        for (std::size_t j = i + 1; j < N; ++j)
-            if (SameCode(table[i].Code, table[j].Code))
-                return false;
-    return IsWriteTable(table, last);
-}
-
-// A read table with exactly one entry for each value of the enumeration.
-template <class E, std::size_t N>
-constexpr bool IsOneToOneTable(const CodeTable<E, N>& table, E last) noexcept
-{
-    if (N != std::size_t{Ordinal(last)} + 1)
-        return false;
-    for (std::size_t v = 0; v < N; ++v) {
-        std::size_t count = 0;
-        for (const CodeEntry<E>& entry : table)
-            if (Ordinal(entry.Value) == v)
-                ++count;
-        if (count != 1)
-            return false;
-    }
-    return IsReadTable(table, last);
-}

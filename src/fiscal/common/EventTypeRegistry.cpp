@@ -2,9 +2,6 @@
 
 #include "fiscal/common/FiscalUtilStrings.h"
 
-#include "fiscal/cte/pcteConversaoCTe.h"
-#include "fiscal/nfe/pcnConversaoNFe.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -50,10 +47,4 @@ void RegisterTpEventoConverter(TStrToTpEvento converter, std::u16string_view kin
 TpcnTpEvento CodeToTpEventoDFe(bool& ok, std::u16string_view s, std::u16string_view kind)
 {
     return ProcessRegistry().Convert(ok, s, kind);
-}
-
-void RegisterEventTypeConverters()
-{
-    RegisterTpEventoConverter(CodeToTpEventoCTe, u"CTe");
-    RegisterTpEventoConverter(CodeToTpEventoNFe, u"NFe");
 }

@@ -32,12 +32,8 @@ private:
     std::vector<TStrToTpEventoDFe> entries_;
 };
 
-// The process's registry, empty until RegisterEventTypeConverters runs.
+// The process's registry, empty until the families register their converters
+// at start-up (CT-e, then NF-e), before anything reads it.
 const std::vector<TStrToTpEventoDFe>& TpEventoConverters();
 void RegisterTpEventoConverter(TStrToTpEvento converter, std::u16string_view kind);
 TpcnTpEvento CodeToTpEventoDFe(bool& ok, std::u16string_view s, std::u16string_view kind);
-
-// Registers the CT-e converter under "CTe", then the NF-e one under "NFe".
-// Called once at start-up, before anything reads the registry; a second call
-// changes nothing.
-void RegisterEventTypeConverters();

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <functional>
 #include <type_traits>
 
 // Field tables: the plain fields of a model group, described once and read by
@@ -161,6 +162,45 @@ void ReadCnpjCpf(TLeitor& leitor, const FieldEntry<G>&, G& group)
     group.*Member = leitor.rCampoCNPJCPF();
 }
 
+template <auto Member, const auto& Codes, class G>
+void ReadCodeIfPresent(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
+{
+    const std::u16string code = AsText(leitor.rCampo(TpcnTipoCampo::tcStr, entry.Tag));
+    bool ok = false;
+    if (!code.empty())
+        group.*Member = CodeToEnum(ok, code, Codes);
+}
+
+// The decimal text of a whole number; another number keeps its fraction and
+// so matches no code.
+std::u16string NumberCode(double value);
+
+template <auto Member, const auto& Codes, class G>
+void ReadNumberCode(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
+{
+    bool ok = false;
+    group.*Member = CodeToEnum(ok, NumberCode(AsDouble(leitor.rCampo(entry.Kind, entry.Tag))), Codes);
+}
+
+template <auto Member, class G>
+void ReadAttribute(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
+{
+    group.*Member = Stored<TypeOf<Member>>(leitor.rAtributo(entry.Tag));
+}
+
+template <auto Get, auto Set, class G>
+void ReadProperty(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
+{
+    using T = std::remove_cvref_t<std::invoke_result_t<decltype(Get), const G&>>;
+    (group.*Set)(Stored<T>(leitor.rCampo(entry.Kind, entry.Tag)));
+}
+
+template <auto Get, class G>
+std::u16string PropertyText(const G& group)
+{
+    return FieldText((group.*Get)());
+}
+
 }  // namespace field_detail
 
 // A field stored as the tag reader converts it: text, integers, money,
@@ -198,9 +238,60 @@ constexpr FieldEntry<G> CnpjCpfField()
             &field_detail::PlainText<Member, G>};
 }
 
+// An enumeration read through its code table only when the tag holds text;
+// otherwise it keeps its value.
+template <auto Member, const auto& Codes, class G = field_detail::ClassOf<Member>>
+constexpr FieldEntry<G> CodeFieldIfPresent(std::u16string_view tag)
+{
+    using E = field_detail::TypeOf<Member>;
+    return {tag, TpcnTipoCampo::tcStr, &field_detail::ReadCodeIfPresent<Member, Codes, G>,
+            &field_detail::CodeText<Member, &field_detail::ByTableToCode<Codes, E>, G>};
+}
+
+// An enumeration whose code is the decimal text of a number read by kind
+// ("07" read as an integer gives the code "7").
+template <auto Member, const auto& Codes, class G = field_detail::ClassOf<Member>>
+constexpr FieldEntry<G> NumberCodeField(std::u16string_view tag, TpcnTipoCampo kind = TpcnTipoCampo::tcInt)
+{
+    using E = field_detail::TypeOf<Member>;
+    return {tag, kind, &field_detail::ReadNumberCode<Member, Codes, G>,
+            &field_detail::CodeText<Member, &field_detail::ByTableToCode<Codes, E>, G>};
+}
+
+// The value of the group's attribute of that name (rAtributo); an integer
+// member raises when it is absent or no whole number.
+template <auto Member, class G = field_detail::ClassOf<Member>>
+constexpr FieldEntry<G> AttributeField(std::u16string_view attribute)
+{
+    return {attribute, TpcnTipoCampo::tcStr, &field_detail::ReadAttribute<Member, G>,
+            &field_detail::PlainText<Member, G>};
+}
+
+// A value kept behind a getter and a setter, read by kind.
+template <auto Get, auto Set, class G = field_detail::ClassOf<Get>>
+constexpr FieldEntry<G> PropertyField(std::u16string_view tag, TpcnTipoCampo kind = TpcnTipoCampo::tcStr)
+{
+    return {tag, kind, &field_detail::ReadProperty<Get, Set, G>, &field_detail::PropertyText<Get, G>};
+}
+
+// A field with a reading of its own.
+template <auto Member, class G = field_detail::ClassOf<Member>>
+constexpr FieldEntry<G> CustomField(std::u16string_view tag, TpcnTipoCampo kind,
+                                    void (*read)(TLeitor&, const FieldEntry<G>&, G&))
+{
+    return {tag, kind, read, &field_detail::PlainText<Member, G>};
+}
+
 // A field the reader fills by hand, listed for its text.
 template <auto Member, class G = field_detail::ClassOf<Member>>
 constexpr FieldEntry<G> HandField(std::u16string_view tag)
 {
     return {tag, TpcnTipoCampo::tcStr, nullptr, &field_detail::PlainText<Member, G>};
+}
+
+// An enumeration the reader sets by hand, listed with its code.
+template <auto Member, auto ToCode, class G = field_detail::ClassOf<Member>>
+constexpr FieldEntry<G> HandCodeField(std::u16string_view tag)
+{
+    return {tag, TpcnTipoCampo::tcStr, nullptr, &field_detail::CodeText<Member, ToCode, G>};
 }

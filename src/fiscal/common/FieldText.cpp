@@ -3,7 +3,10 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FiscalUtilText.h"
 
+#include "fiscal/common/FieldTable.h"
+
 #include <charconv>
+#include <cmath>
 
 std::u16string FieldText(const std::u16string& value)
 {
@@ -47,4 +50,11 @@ std::u16string FieldText(TDateTime value)
     return Concat(IntToZeroPaddedText(year, 4), u"-", IntToZeroPaddedText(month, 2), u"-",
                   IntToZeroPaddedText(day, 2), u"T", IntToZeroPaddedText(hour, 2), u":",
                   IntToZeroPaddedText(minute, 2), u":", IntToZeroPaddedText(second, 2));
+}
+
+std::u16string field_detail::NumberCode(double value)
+{
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e18)
+        return IntToText(static_cast<std::int64_t>(value));
+    return FieldText(value);
 }

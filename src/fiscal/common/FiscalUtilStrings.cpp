@@ -3,6 +3,7 @@
 #include "fiscal/common/FiscalUtilChars.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <vector>
 
@@ -13,6 +14,34 @@ constexpr std::size_t npos = std::u16string_view::npos;
 int ToPosition(std::size_t index)
 {
     return index == npos ? 0 : static_cast<int>(index) + 1;
+}
+
+// The first occurrence of sub in s at or after from, characters compared as
+// fold gives them (Horspool: the shift is looked up by the low byte of the
+// folded character, the smallest shift of the pattern's characters sharing it).
+template <class Fold>
+std::size_t FindFolded(std::u16string_view s, std::u16string_view sub, std::size_t from, Fold fold)
+{
+    const std::size_t m = sub.size();
+    if (m == 0 || m > s.size() || from > s.size() - m)
+        return npos;
+    std::array<std::uint8_t, 256> shift;
+    shift.fill(static_cast<std::uint8_t>(std::min<std::size_t>(m, 255)));
+    for (std::size_t i = 0; i + 1 < m; ++i)
+        shift[fold(sub[i]) & 0xFF] = static_cast<std::uint8_t>(std::min<std::size_t>(m - 1 - i, 255));
+    const char16_t last = fold(sub[m - 1]);
+    for (std::size_t i = from; i <= s.size() - m;) {
+        const char16_t c = fold(s[i + m - 1]);
+        if (c == last) {
+            std::size_t k = 0;
+            while (k + 1 < m && fold(s[i + k]) == fold(sub[k]))
+                ++k;
+            if (k + 1 == m)
+                return i;
+        }
+        i += shift[c & 0xFF];
+    }
+    return npos;
 }
 
 template <class Map>
@@ -66,39 +95,16 @@ std::size_t FindChar(std::u16string_view s, char16_t c, std::size_t from)
     return s.find(c, from);
 }
 
+std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, std::size_t from)
+{
+    return FindFolded(s, sub, from, [](char16_t c) { return UpperAZ(c); });
+}
+
 std::size_t FindText(std::u16string_view s, std::u16string_view sub, std::size_t from)
 {
     if (sub.empty())
-        return s.find(sub, from);
-    for (std::size_t at = FindChar(s, sub[0], from); at != npos && at + sub.size() <= s.size();
-         at = FindChar(s, sub[0], at + 1))
-        if (s.substr(at, sub.size()) == sub)
-            return at;
-    return npos;
-}
-
-std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, std::size_t from)
-{
-    if (sub.empty() || sub.size() > s.size())
-        return npos;
-    const char16_t first = UpperAZ(sub[0]);
-    const bool firstIsLetter = first != LowerAZ(first);
-    const std::size_t last = s.size() - sub.size();
-    for (std::size_t i = from; i <= last; ++i) {
-        if (!firstIsLetter) {
-            i = FindChar(s, first, i);  // a character without case: the plain search
-            if (i == npos || i > last)
-                return npos;
-        } else if (UpperAZ(s[i]) != first) {
-            continue;
-        }
-        std::size_t k = 1;
-        while (k < sub.size() && UpperAZ(s[i + k]) == UpperAZ(sub[k]))
-            ++k;
-        if (k == sub.size())
-            return i;
-    }
-    return npos;
+        return from <= s.size() ? from : npos;
+    return FindFolded(s, sub, from, [](char16_t c) { return c; });
 }
 
 std::u16string_view TrimView(std::u16string_view s)

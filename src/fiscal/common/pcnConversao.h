@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-enum class TSchemaDFe : std::uint8_t {
+FISCAL_ENUMERATION(TSchemaDFe,
     schresNFe,
     schresEvento,
     schprocNFe,
@@ -30,8 +30,7 @@ enum class TSchemaDFe : std::uint8_t {
     schresBPe,
     schprocBPe,
     schprocEventoBPe,
-    schprocGTVe,
-};
+    schprocGTVe);
 
 inline constexpr auto SchemaDFeNames = [] {
     using enum TSchemaDFe;
@@ -53,7 +52,6 @@ inline constexpr auto SchemaDFeNames = [] {
         {u"schprocGTVe", schprocGTVe},
     });
 }();
-static_assert(IsOneToOneTable(SchemaDFeNames, TSchemaDFe::schprocGTVe));
 
 // Raised by CodeToSchemaDFe for a name that is no TSchemaDFe value.
 class ESchemaDFeException : public EFiscalException {

@@ -12,27 +12,24 @@
 // Document and issue
 
 // Environment the document belongs to.
-enum class TpcnTipoAmbiente : std::uint8_t { taProducao, taHomologacao };
+FISCAL_ENUMERATION(TpcnTipoAmbiente, taProducao, taHomologacao);
 inline constexpr auto TipoAmbienteCodes = [] {
     using enum TpcnTipoAmbiente;
     return std::to_array<CodeEntry<TpcnTipoAmbiente>>({{u"1", taProducao}, {u"2", taHomologacao}});
 }();
-static_assert(IsOneToOneTable(TipoAmbienteCodes, TpcnTipoAmbiente::taHomologacao));
 FISCAL_CODE_CONVERSIONS(TipoAmbiente, TpcnTipoAmbiente, TipoAmbienteCodes);
 
 // Entry or exit invoice.
-enum class TpcnTipoNFe : std::uint8_t { tnEntrada, tnSaida };
+FISCAL_ENUMERATION(TpcnTipoNFe, tnEntrada, tnSaida);
 inline constexpr auto TipoNFeCodes = [] {
     using enum TpcnTipoNFe;
     return std::to_array<CodeEntry<TpcnTipoNFe>>({{u"0", tnEntrada}, {u"1", tnSaida}});
 }();
-static_assert(IsOneToOneTable(TipoNFeCodes, TpcnTipoNFe::tnSaida));
 FISCAL_CODE_CONVERSIONS(TipoNFe, TpcnTipoNFe, TipoNFeCodes);
 
 // Form of issue.
-enum class TpcnTipoEmissao : std::uint8_t {
-    teNormal, teContingencia, teSCAN, teDPEC, teFSDA, teSVCAN, teSVCRS, teSVCSP, teOffLine,
-};
+FISCAL_ENUMERATION(TpcnTipoEmissao,
+    teNormal, teContingencia, teSCAN, teDPEC, teFSDA, teSVCAN, teSVCRS, teSVCSP, teOffLine);
 inline constexpr auto TipoEmissaoCodes = [] {
     using enum TpcnTipoEmissao;
     return std::to_array<CodeEntry<TpcnTipoEmissao>>({
@@ -40,13 +37,11 @@ inline constexpr auto TipoEmissaoCodes = [] {
         {u"6", teSVCAN}, {u"7", teSVCRS}, {u"8", teSVCSP}, {u"9", teOffLine},
     });
 }();
-static_assert(IsOneToOneTable(TipoEmissaoCodes, TpcnTipoEmissao::teOffLine));
 FISCAL_CODE_CONVERSIONS(TipoEmissao, TpcnTipoEmissao, TipoEmissaoCodes);
 
 // Print layout of the auxiliary document.
-enum class TpcnTipoImpressao : std::uint8_t {
-    tiSemGeracao, tiRetrato, tiPaisagem, tiSimplificado, tiNFCe, tiMsgEletronica,
-};
+FISCAL_ENUMERATION(TpcnTipoImpressao,
+    tiSemGeracao, tiRetrato, tiPaisagem, tiSimplificado, tiNFCe, tiMsgEletronica);
 inline constexpr auto TipoImpressaoCodes = [] {
     using enum TpcnTipoImpressao;
     return std::to_array<CodeEntry<TpcnTipoImpressao>>({
@@ -54,13 +49,11 @@ inline constexpr auto TipoImpressaoCodes = [] {
         {u"5", tiMsgEletronica},
     });
 }();
-static_assert(IsOneToOneTable(TipoImpressaoCodes, TpcnTipoImpressao::tiMsgEletronica));
 FISCAL_CODE_CONVERSIONS(TipoImpressao, TpcnTipoImpressao, TipoImpressaoCodes);
 
 // Issuing process.
-enum class TpcnProcessoEmissao : std::uint8_t {
-    peAplicativoContribuinte, peAvulsaFisco, peAvulsaContribuinte, peContribuinteAplicativoFisco,
-};
+FISCAL_ENUMERATION(TpcnProcessoEmissao,
+    peAplicativoContribuinte, peAvulsaFisco, peAvulsaContribuinte, peContribuinteAplicativoFisco);
 inline constexpr auto ProcessoEmissaoCodes = [] {
     using enum TpcnProcessoEmissao;
     return std::to_array<CodeEntry<TpcnProcessoEmissao>>({
@@ -68,34 +61,30 @@ inline constexpr auto ProcessoEmissaoCodes = [] {
         {u"3", peContribuinteAplicativoFisco},
     });
 }();
-static_assert(IsOneToOneTable(ProcessoEmissaoCodes, TpcnProcessoEmissao::peContribuinteAplicativoFisco));
 FISCAL_CODE_CONVERSIONS(ProcessoEmissao, TpcnProcessoEmissao, ProcessoEmissaoCodes);
 
 // Destination of the operation.
-enum class TpcnDestinoOperacao : std::uint8_t { doInterna, doInterestadual, doExterior };
+FISCAL_ENUMERATION(TpcnDestinoOperacao, doInterna, doInterestadual, doExterior);
 inline constexpr auto DestinoOperacaoCodes = [] {
     using enum TpcnDestinoOperacao;
     return std::to_array<CodeEntry<TpcnDestinoOperacao>>({
         {u"1", doInterna}, {u"2", doInterestadual}, {u"3", doExterior},
     });
 }();
-static_assert(IsOneToOneTable(DestinoOperacaoCodes, TpcnDestinoOperacao::doExterior));
 FISCAL_CODE_CONVERSIONS(DestinoOperacao, TpcnDestinoOperacao, DestinoOperacaoCodes);
 
 // Operation with a final consumer.
-enum class TpcnConsumidorFinal : std::uint8_t { cfNao, cfConsumidorFinal };
+FISCAL_ENUMERATION(TpcnConsumidorFinal, cfNao, cfConsumidorFinal);
 inline constexpr auto ConsumidorFinalCodes = [] {
     using enum TpcnConsumidorFinal;
     return std::to_array<CodeEntry<TpcnConsumidorFinal>>({{u"0", cfNao}, {u"1", cfConsumidorFinal}});
 }();
-static_assert(IsOneToOneTable(ConsumidorFinalCodes, TpcnConsumidorFinal::cfConsumidorFinal));
 FISCAL_CODE_CONVERSIONS(ConsumidorFinal, TpcnConsumidorFinal, ConsumidorFinalCodes);
 
 // Buyer's presence.
-enum class TpcnPresencaComprador : std::uint8_t {
+FISCAL_ENUMERATION(TpcnPresencaComprador,
     pcNao, pcPresencial, pcInternet, pcTeleatendimento, pcEntregaDomicilio, pcPresencialForaEstabelecimento,
-    pcOutros,
-};
+    pcOutros);
 inline constexpr auto PresencaCompradorCodes = [] {
     using enum TpcnPresencaComprador;
     return std::to_array<CodeEntry<TpcnPresencaComprador>>({
@@ -103,35 +92,31 @@ inline constexpr auto PresencaCompradorCodes = [] {
         {u"4", pcEntregaDomicilio}, {u"5", pcPresencialForaEstabelecimento}, {u"9", pcOutros},
     });
 }();
-static_assert(IsOneToOneTable(PresencaCompradorCodes, TpcnPresencaComprador::pcOutros));
 FISCAL_CODE_CONVERSIONS(PresencaComprador, TpcnPresencaComprador, PresencaCompradorCodes);
 
 // Payment term; the empty code is ipNenhum.
-enum class TpcnIndicadorPagamento : std::uint8_t { ipVista, ipPrazo, ipOutras, ipNenhum };
+FISCAL_ENUMERATION(TpcnIndicadorPagamento, ipVista, ipPrazo, ipOutras, ipNenhum);
 inline constexpr auto IndicadorPagamentoCodes = [] {
     using enum TpcnIndicadorPagamento;
     return std::to_array<CodeEntry<TpcnIndicadorPagamento>>({
         {u"0", ipVista}, {u"1", ipPrazo}, {u"2", ipOutras}, {u"", ipNenhum},
     });
 }();
-static_assert(IsOneToOneTable(IndicadorPagamentoCodes, TpcnIndicadorPagamento::ipNenhum));
 FISCAL_CODE_CONVERSIONS(IndicadorPagamento, TpcnIndicadorPagamento, IndicadorPagamentoCodes);
 
 // Model of a referenced fiscal printer receipt.
-enum class TpcnECFModRef : std::uint8_t { ECFModRefVazio, ECFModRef2B, ECFModRef2C, ECFModRef2D };
+FISCAL_ENUMERATION(TpcnECFModRef, ECFModRefVazio, ECFModRef2B, ECFModRef2C, ECFModRef2D);
 inline constexpr auto ECFModRefCodes = [] {
     using enum TpcnECFModRef;
     return std::to_array<CodeEntry<TpcnECFModRef>>({
         {u"", ECFModRefVazio}, {u"2B", ECFModRef2B}, {u"2C", ECFModRef2C}, {u"2D", ECFModRef2D},
     });
 }();
-static_assert(IsOneToOneTable(ECFModRefCodes, TpcnECFModRef::ECFModRef2D));
 FISCAL_CODE_CONVERSIONS(ECFModRef, TpcnECFModRef, ECFModRefCodes);
 
 // Origin of a referenced process.
-enum class TpcnIndicadorProcesso : std::uint8_t {
-    ipSEFAZ, ipJusticaFederal, ipJusticaEstadual, ipSecexRFB, ipCONFAZ, ipOutros,
-};
+FISCAL_ENUMERATION(TpcnIndicadorProcesso,
+    ipSEFAZ, ipJusticaFederal, ipJusticaEstadual, ipSecexRFB, ipCONFAZ, ipOutros);
 inline constexpr auto IndicadorProcessoCodes = [] {
     using enum TpcnIndicadorProcesso;
     return std::to_array<CodeEntry<TpcnIndicadorProcesso>>({
@@ -139,7 +124,6 @@ inline constexpr auto IndicadorProcessoCodes = [] {
         {u"4", ipCONFAZ}, {u"9", ipOutros},
     });
 }();
-static_assert(IsOneToOneTable(IndicadorProcessoCodes, TpcnIndicadorProcesso::ipOutros));
 FISCAL_CODE_CONVERSIONS(IndicadorProcesso, TpcnIndicadorProcesso, IndicadorProcessoCodes);
 // Printed description of each origin; "" for an ordinal outside the type.
 inline std::u16string IndicadorProcessoToDescription(TpcnIndicadorProcesso value)
@@ -151,18 +135,17 @@ inline std::u16string IndicadorProcessoToDescription(TpcnIndicadorProcesso value
 }
 
 // Yes or no; an empty code reads as tiSim with ok false.
-enum class TIndicador : std::uint8_t { tiSim, tiNao };
+FISCAL_ENUMERATION(TIndicador, tiSim, tiNao);
 inline constexpr auto IndicadorCodes = [] {
     using enum TIndicador;
     return std::to_array<CodeEntry<TIndicador>>({{u"1", tiSim}, {u"0", tiNao}});
 }();
-static_assert(IsOneToOneTable(IndicadorCodes, TIndicador::tiNao));
 FISCAL_CODE_CONVERSIONS(Indicador, TIndicador, IndicadorCodes);
 
 // Parties and tax regimes
 
 // Issuer's tax regime code; "" and "3" read as crtRegimeNormal, which writes "3".
-enum class TpcnCRT : std::uint8_t { crtSimplesNacional, crtSimplesExcessoReceita, crtRegimeNormal };
+FISCAL_ENUMERATION(TpcnCRT, crtSimplesNacional, crtSimplesExcessoReceita, crtRegimeNormal);
 inline constexpr auto CRTCodes = [] {
     using enum TpcnCRT;
     return std::to_array<CodeEntry<TpcnCRT>>({
@@ -170,25 +153,22 @@ inline constexpr auto CRTCodes = [] {
         {u"3", crtRegimeNormal},
     });
 }();
-static_assert(IsReadTable(CRTCodes, TpcnCRT::crtRegimeNormal) && CRTCodes.size() == 4);
 FISCAL_CODE_CONVERSIONS(CRT, TpcnCRT, CRTCodes);
 
 // Receipt issuer's tax regime; "0" and "3" read as RTRegimeNormal, which writes "3".
-enum class TpcnRegTrib : std::uint8_t { RTSimplesNacional, RTRegimeNormal };
+FISCAL_ENUMERATION(TpcnRegTrib, RTSimplesNacional, RTRegimeNormal);
 inline constexpr auto RegTribCodes = [] {
     using enum TpcnRegTrib;
     return std::to_array<CodeEntry<TpcnRegTrib>>({
         {u"0", RTRegimeNormal}, {u"1", RTSimplesNacional}, {u"3", RTRegimeNormal},
     });
 }();
-static_assert(IsReadTable(RegTribCodes, TpcnRegTrib::RTRegimeNormal) && RegTribCodes.size() == 3);
 FISCAL_CODE_CONVERSIONS(RegTrib, TpcnRegTrib, RegTribCodes);
 
 // Special municipal tax regime; an unlisted code gives the last value.
-enum class TpcnRegTribISSQN : std::uint8_t {
+FISCAL_ENUMERATION(TpcnRegTribISSQN,
     RTISSMicroempresaMunicipal, RTISSEstimativa, RTISSSociedadeProfissionais, RTISSCooperativa, RTISSMEI,
-    RTISSMEEPP, RTISSNenhum,
-};
+    RTISSMEEPP, RTISSNenhum);
 inline constexpr auto RegTribISSQNCodes = [] {
     using enum TpcnRegTribISSQN;
     return std::to_array<CodeEntry<TpcnRegTribISSQN>>({
@@ -196,33 +176,29 @@ inline constexpr auto RegTribISSQNCodes = [] {
         {u"3", RTISSSociedadeProfissionais}, {u"4", RTISSCooperativa}, {u"5", RTISSMEI}, {u"6", RTISSMEEPP},
     });
 }();
-static_assert(IsOneToOneTable(RegTribISSQNCodes, TpcnRegTribISSQN::RTISSNenhum));
 FISCAL_CODE_CONVERSIONS(RegTribISSQN, TpcnRegTribISSQN, RegTribISSQNCodes);
 
 // Receipt issuer's ISSQN apportionment indicator.
-enum class TpcnindRatISSQN : std::uint8_t { irSim, irNao };
+FISCAL_ENUMERATION(TpcnindRatISSQN, irSim, irNao);
 inline constexpr auto IndRatISSQNCodes = [] {
     using enum TpcnindRatISSQN;
     return std::to_array<CodeEntry<TpcnindRatISSQN>>({{u"S", irSim}, {u"N", irNao}});
 }();
-static_assert(IsOneToOneTable(IndRatISSQNCodes, TpcnindRatISSQN::irNao));
 FISCAL_CODE_CONVERSIONS(IndRatISSQN, TpcnindRatISSQN, IndRatISSQNCodes);
 
 // State registration status of the recipient or service taker.
-enum class TpcnindIEDest : std::uint8_t { inContribuinte, inIsento, inNaoContribuinte };
+FISCAL_ENUMERATION(TpcnindIEDest, inContribuinte, inIsento, inNaoContribuinte);
 inline constexpr auto IndIEDestCodes = [] {
     using enum TpcnindIEDest;
     return std::to_array<CodeEntry<TpcnindIEDest>>({
         {u"1", inContribuinte}, {u"2", inIsento}, {u"9", inNaoContribuinte},
     });
 }();
-static_assert(IsOneToOneTable(IndIEDestCodes, TpcnindIEDest::inNaoContribuinte));
 FISCAL_CODE_CONVERSIONS(IndIEDest, TpcnindIEDest, IndIEDestCodes);
 
 // Author of an event.
-enum class TpcnTipoAutor : std::uint8_t {
-    taEmpresaEmitente, taEmpresaDestinataria, taEmpresa, taFisco, taRFB, taOutros,
-};
+FISCAL_ENUMERATION(TpcnTipoAutor,
+    taEmpresaEmitente, taEmpresaDestinataria, taEmpresa, taFisco, taRFB, taOutros);
 inline constexpr auto TipoAutorCodes = [] {
     using enum TpcnTipoAutor;
     return std::to_array<CodeEntry<TpcnTipoAutor>>({
@@ -230,53 +206,49 @@ inline constexpr auto TipoAutorCodes = [] {
         {u"6", taRFB}, {u"9", taOutros},
     });
 }();
-static_assert(IsOneToOneTable(TipoAutorCodes, TpcnTipoAutor::taOutros));
 FISCAL_CODE_CONVERSIONS(TipoAutor, TpcnTipoAutor, TipoAutorCodes);
 
 // Operation on the issuer's CSC security code.
-enum class TpcnIndOperacao : std::uint8_t { ioConsultaCSC, ioNovoCSC, ioRevogaCSC };
+FISCAL_ENUMERATION(TpcnIndOperacao, ioConsultaCSC, ioNovoCSC, ioRevogaCSC);
 inline constexpr auto IndOperacaoCodes = [] {
     using enum TpcnIndOperacao;
     return std::to_array<CodeEntry<TpcnIndOperacao>>({
         {u"1", ioConsultaCSC}, {u"2", ioNovoCSC}, {u"3", ioRevogaCSC},
     });
 }();
-static_assert(IsOneToOneTable(IndOperacaoCodes, TpcnIndOperacao::ioRevogaCSC));
 FISCAL_CODE_CONVERSIONS(IndOperacao, TpcnIndOperacao, IndOperacaoCodes);
 
 // Situation of a distributed document; read only.
-enum class TSituacaoDFe : std::uint8_t { snAutorizado, snDenegado, snCancelado, snEncerrado };
+FISCAL_ENUMERATION(TSituacaoDFe, snAutorizado, snDenegado, snCancelado, snEncerrado);
 inline constexpr auto SituacaoDFeCodes = [] {
     using enum TSituacaoDFe;
     return std::to_array<CodeEntry<TSituacaoDFe>>({
         {u"1", snAutorizado}, {u"2", snDenegado}, {u"3", snCancelado}, {u"4", snEncerrado},
     });
 }();
-static_assert(IsOneToOneTable(SituacaoDFeCodes, TSituacaoDFe::snEncerrado));
 FISCAL_CODE_READ_CONVERSION(SituacaoDFe, TSituacaoDFe, SituacaoDFeCodes);
 
 // Settings of writers, reports and configuration; they have no codes.
 
 // Whether a writer emits the signature group.
-enum class TpcnTagAssinatura : std::uint8_t {
-    taSempre, taNunca, taSomenteSeAssinada, taSomenteParaNaoAssinada,
-};
+FISCAL_ENUMERATION(TpcnTagAssinatura,
+    taSempre, taNunca, taSomenteSeAssinada, taSomenteParaNaoAssinada);
 
 // Output format of a writer.
-enum class TpcnFormatoGravacao : std::uint8_t { fgXML, fgTXT };
+FISCAL_ENUMERATION(TpcnFormatoGravacao, fgXML, fgTXT);
 
 // Format of item details.
-enum class TDetFormato : std::uint8_t { tdetInteger, tdetMascara };
+FISCAL_ENUMERATION(TDetFormato, tdetInteger, tdetMascara);
 
 // Position of the receipt on a printed document.
-enum class TPosRecibo : std::uint8_t { prCabecalho, prRodape, prEsquerda };
+FISCAL_ENUMERATION(TPosRecibo, prCabecalho, prRodape, prEsquerda);
 
 // Layout of the receipt.
-enum class TPosReciboLayout : std::uint8_t { prlPadrao, prlBarra };
+FISCAL_ENUMERATION(TPosReciboLayout, prlPadrao, prlBarra);
 
 // Paper size.
-enum class TpcnTamanhoPapel : std::uint8_t { tpA4, tpA4_2vias, tpA5 };
+FISCAL_ENUMERATION(TpcnTamanhoPapel, tpA4, tpA4_2vias, tpA5);
 
 // When a writer emits an optional tag.
-enum class TForcarGeracaoTag : std::uint8_t { fgtNunca, fgtSomenteProducao, fgtSomenteHomologacao, fgtSempre };
+FISCAL_ENUMERATION(TForcarGeracaoTag, fgtNunca, fgtSomenteProducao, fgtSomenteHomologacao, fgtSempre);
 

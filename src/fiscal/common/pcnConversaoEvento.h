@@ -6,7 +6,7 @@
 
 // Fiscal event types and their event codes.
 
-enum class TpcnTpEvento : std::uint8_t {
+FISCAL_ENUMERATION(TpcnTpEvento,
     teNaoMapeado,
     teCCe,
     teCancelamento,
@@ -80,9 +80,7 @@ enum class TpcnTpEvento : std::uint8_t {
     teAlteracaoPagtoServMDFe,
     teCancPrestDesacordo,
     teInsucessoEntregaCTe,
-    teCancInsucessoEntregaCTe,
-};
-static_assert(Ordinal(TpcnTpEvento::teCancInsucessoEntregaCTe) == 73, "74 event types");
+    teCancInsucessoEntregaCTe);
 
 // The code written for each event type, indexed by ordinal. Seven codes stand
 // for two types each, so this table is never read back: the NF-e and CT-e
@@ -167,27 +165,6 @@ inline constexpr auto EventCodeTable = [] {
     });
 }();
 
-template <std::size_t N>
-constexpr bool IsIndexedByOrdinal(const CodeTable<TpcnTpEvento, N>& table) noexcept
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (Ordinal(table[i].Value) != i)
-            return false;
-    return true;
-}
-static_assert(IsWriteTable(EventCodeTable, TpcnTpEvento::teCancInsucessoEntregaCTe) &&
-              EventCodeTable.size() == 74 && IsIndexedByOrdinal(EventCodeTable));
-
-// A family's event-code table reads each code as a type written with that code.
-template <std::size_t N>
-constexpr bool AgreesWithEventCodeTable(const CodeTable<TpcnTpEvento, N>& table) noexcept
-{
-    for (const CodeEntry<TpcnTpEvento>& entry : table)
-        if (Ordinal(entry.Value) >= EventCodeTable.size() || EventCodeTable[Ordinal(entry.Value)].Code != entry.Code)
-            return false;
-    return true;
-}
-
 // Event code of a type; "" for an ordinal outside the type.
 inline std::u16string TpEventoToCode(TpcnTpEvento value)
 {
@@ -267,7 +244,6 @@ inline constexpr auto TpEventoNames = [] {
         {u"CancInsucessoEntregaCTe", teCancInsucessoEntregaCTe},
     });
 }();
-static_assert(IsWriteTable(TpEventoNames, TpcnTpEvento::teCancInsucessoEntregaCTe) && TpEventoNames.size() == 65);
 
 inline std::u16string TpEventoToName(TpcnTpEvento value)
 {

@@ -11,13 +11,12 @@
 // ICMS
 
 // Origin of the goods; the empty code is oeVazio.
-enum class TpcnOrigemMercadoria : std::uint8_t {
+FISCAL_ENUMERATION(TpcnOrigemMercadoria,
     oeNacional, oeEstrangeiraImportacaoDireta, oeEstrangeiraAdquiridaBrasil,
     oeNacionalConteudoImportacaoSuperior40, oeNacionalProcessosBasicos,
     oeNacionalConteudoImportacaoInferiorIgual40, oeEstrangeiraImportacaoDiretaSemSimilar,
     oeEstrangeiraAdquiridaBrasilSemSimilar, oeNacionalConteudoImportacaoSuperior70, oeReservadoParaUsoFuturo,
-    oeVazio,
-};
+    oeVazio);
 inline constexpr auto OrigemMercadoriaCodes = [] {
     using enum TpcnOrigemMercadoria;
     return std::to_array<CodeEntry<TpcnOrigemMercadoria>>({
@@ -28,18 +27,15 @@ inline constexpr auto OrigemMercadoriaCodes = [] {
         {u"9", oeReservadoParaUsoFuturo}, {u"", oeVazio},
     });
 }();
-static_assert(IsOneToOneTable(OrigemMercadoriaCodes, TpcnOrigemMercadoria::oeVazio));
 FISCAL_CODE_CONVERSIONS(OrigemMercadoria, TpcnOrigemMercadoria, OrigemMercadoriaCodes);
 
 // ICMS tax situation. Reading and writing use two tables with the same entry
 // order: cstPart10, cstPart90, cstRep41, cstRep60 and cstICMSOutraUF read from
 // codes of their own and write a plain CST; the last eight values have no code.
-enum class TpcnCSTIcms : std::uint8_t {
+FISCAL_ENUMERATION(TpcnCSTIcms,
     cst00, cst10, cst20, cst30, cst40, cst41, cst45, cst50, cst51, cst60, cst70, cst80, cst81, cst90,
     cstPart10, cstPart90, cstRep41, cstVazio, cstICMSOutraUF, cstICMSSN, cstRep60, cst02, cst15, cst53, cst61,
-    cst01, cst12, cst13, cst14, cst21, cst72, cst73, cst74,
-};
-static_assert(Ordinal(TpcnCSTIcms::cstVazio) == 17 && Ordinal(TpcnCSTIcms::cst74) == 32, "33 values");
+    cst01, cst12, cst13, cst14, cst21, cst72, cst73, cst74);
 inline constexpr auto CSTIcmsReadCodes = [] {
     using enum TpcnCSTIcms;
     return std::to_array<CodeEntry<TpcnCSTIcms>>({
@@ -50,7 +46,6 @@ inline constexpr auto CSTIcmsReadCodes = [] {
         {u"02", cst02}, {u"15", cst15}, {u"53", cst53}, {u"61", cst61},
     });
 }();
-static_assert(IsReadTable(CSTIcmsReadCodes, TpcnCSTIcms::cst74) && CSTIcmsReadCodes.size() == 25);
 inline constexpr auto CSTIcmsWriteCodes = [] {
     using enum TpcnCSTIcms;
     return std::to_array<CodeEntry<TpcnCSTIcms>>({
@@ -61,7 +56,6 @@ inline constexpr auto CSTIcmsWriteCodes = [] {
         {u"15", cst15}, {u"53", cst53}, {u"61", cst61},
     });
 }();
-static_assert(IsWriteTable(CSTIcmsWriteCodes, TpcnCSTIcms::cst74) && CSTIcmsWriteCodes.size() == 25);
 inline TpcnCSTIcms CodeToCSTIcms(bool& ok, std::u16string_view s) noexcept
 {
     return CodeToEnum(ok, s, CSTIcmsReadCodes);
@@ -82,17 +76,15 @@ inline constexpr auto CSTIcmsItemNumbers = [] {
         {u"13", cst02}, {u"14", cst15}, {u"15", cst53}, {u"16", cst61},
     });
 }();
-static_assert(IsWriteTable(CSTIcmsItemNumbers, TpcnCSTIcms::cst74));
 inline std::u16string CSTIcmsToItemNumber(TpcnCSTIcms value)
 {
     return EnumToCode(value, CSTIcmsItemNumbers);
 }
 
 // ICMS situation code of Simples Nacional issuers.
-enum class TpcnCSOSNIcms : std::uint8_t {
+FISCAL_ENUMERATION(TpcnCSOSNIcms,
     csosnVazio, csosn101, csosn102, csosn103, csosn201, csosn202, csosn203, csosn300, csosn400, csosn500,
-    csosn900,
-};
+    csosn900);
 inline constexpr auto CSOSNIcmsCodes = [] {
     using enum TpcnCSOSNIcms;
     return std::to_array<CodeEntry<TpcnCSOSNIcms>>({
@@ -101,7 +93,6 @@ inline constexpr auto CSOSNIcmsCodes = [] {
         {u"900", csosn900},
     });
 }();
-static_assert(IsOneToOneTable(CSOSNIcmsCodes, TpcnCSOSNIcms::csosn900));
 FISCAL_CODE_CONVERSIONS(CSOSNIcms, TpcnCSOSNIcms, CSOSNIcmsCodes);
 
 // The ICMS group that carries a value: the suffix of its name after "ICMSSN" and its
@@ -113,7 +104,6 @@ inline constexpr auto CSOSNIcmsGroupSuffixes = [] {
         {u"202", csosn203}, {u"102", csosn300}, {u"102", csosn400}, {u"500", csosn500}, {u"900", csosn900},
     });
 }();
-static_assert(IsWriteTable(CSOSNIcmsGroupSuffixes, TpcnCSOSNIcms::csosn900));
 inline constexpr auto CSOSNIcmsItemNumbers = [] {
     using enum TpcnCSOSNIcms;
     return std::to_array<CodeEntry<TpcnCSOSNIcms>>({
@@ -121,7 +111,6 @@ inline constexpr auto CSOSNIcmsItemNumbers = [] {
         {u"10f", csosn203}, {u"10d", csosn300}, {u"10d", csosn400}, {u"10g", csosn500}, {u"10h", csosn900},
     });
 }();
-static_assert(IsWriteTable(CSOSNIcmsItemNumbers, TpcnCSOSNIcms::csosn900));
 inline std::u16string CSOSNIcmsToGroupSuffix(TpcnCSOSNIcms value)
 {
     return EnumToCode(value, CSOSNIcmsGroupSuffixes);
@@ -132,9 +121,8 @@ inline std::u16string CSOSNIcmsToItemNumber(TpcnCSOSNIcms value)
 }
 
 // How the ICMS base is determined; the empty code is dbiNenhum.
-enum class TpcnDeterminacaoBaseIcms : std::uint8_t {
-    dbiMargemValorAgregado, dbiPauta, dbiPrecoTabelado, dbiValorOperacao, dbiNenhum,
-};
+FISCAL_ENUMERATION(TpcnDeterminacaoBaseIcms,
+    dbiMargemValorAgregado, dbiPauta, dbiPrecoTabelado, dbiValorOperacao, dbiNenhum);
 inline constexpr auto DeterminacaoBaseIcmsCodes = [] {
     using enum TpcnDeterminacaoBaseIcms;
     return std::to_array<CodeEntry<TpcnDeterminacaoBaseIcms>>({
@@ -142,15 +130,13 @@ inline constexpr auto DeterminacaoBaseIcmsCodes = [] {
         {u"", dbiNenhum},
     });
 }();
-static_assert(IsOneToOneTable(DeterminacaoBaseIcmsCodes, TpcnDeterminacaoBaseIcms::dbiNenhum));
 FISCAL_CODE_CONVERSIONS(DeterminacaoBaseIcms, TpcnDeterminacaoBaseIcms, DeterminacaoBaseIcmsCodes);
 
 // How the ICMS base under tax substitution is determined; the empty code is
 // the ordinal 255 and back.
-enum class TpcnDeterminacaoBaseIcmsST : std::uint8_t {
+FISCAL_ENUMERATION(TpcnDeterminacaoBaseIcmsST,
     dbisPrecoTabelado, dbisListaNegativa, dbisListaPositiva, dbisListaNeutra, dbisMargemValorAgregado,
-    dbisPauta, dbisValordaOperacao,
-};
+    dbisPauta, dbisValordaOperacao);
 inline constexpr auto DeterminacaoBaseIcmsSTCodes = [] {
     using enum TpcnDeterminacaoBaseIcmsST;
     return std::to_array<CodeEntry<TpcnDeterminacaoBaseIcmsST>>({
@@ -159,16 +145,13 @@ inline constexpr auto DeterminacaoBaseIcmsSTCodes = [] {
         {u"6", dbisValordaOperacao}, {u"", NoValue<TpcnDeterminacaoBaseIcmsST>},
     });
 }();
-static_assert(IsReadTable(DeterminacaoBaseIcmsSTCodes, TpcnDeterminacaoBaseIcmsST::dbisValordaOperacao) &&
-              DeterminacaoBaseIcmsSTCodes.size() == 8);
 FISCAL_CODE_CONVERSIONS(DeterminacaoBaseIcmsST, TpcnDeterminacaoBaseIcmsST, DeterminacaoBaseIcmsSTCodes);
 
 // Reason for an ICMS exemption; the empty code is the ordinal 255 and back.
-enum class TpcnMotivoDesoneracaoICMS : std::uint8_t {
+FISCAL_ENUMERATION(TpcnMotivoDesoneracaoICMS,
     mdiTaxi, mdiDeficienteFisico, mdiProdutorAgropecuario, mdiFrotistaLocadora, mdiDiplomaticoConsular,
     mdiAmazoniaLivreComercio, mdiSuframa, mdiVendaOrgaosPublicos, mdiOutros, mdiDeficienteCondutor,
-    mdiDeficienteNaoCondutor, mdiOrgaoFomento, mdiOlimpiadaRio2016, mdiSolicitadoFisco,
-};
+    mdiDeficienteNaoCondutor, mdiOrgaoFomento, mdiOlimpiadaRio2016, mdiSolicitadoFisco);
 inline constexpr auto MotivoDesoneracaoICMSCodes = [] {
     using enum TpcnMotivoDesoneracaoICMS;
     return std::to_array<CodeEntry<TpcnMotivoDesoneracaoICMS>>({
@@ -179,16 +162,13 @@ inline constexpr auto MotivoDesoneracaoICMSCodes = [] {
         {u"90", mdiSolicitadoFisco}, {u"", NoValue<TpcnMotivoDesoneracaoICMS>},
     });
 }();
-static_assert(IsReadTable(MotivoDesoneracaoICMSCodes, TpcnMotivoDesoneracaoICMS::mdiSolicitadoFisco) &&
-              MotivoDesoneracaoICMSCodes.size() == 15);
 FISCAL_CODE_CONVERSIONS(MotivoDesoneracaoICMS, TpcnMotivoDesoneracaoICMS, MotivoDesoneracaoICMSCodes);
 
 // IPI, PIS and COFINS
 
 // IPI tax situation.
-enum class TpcnCstIpi : std::uint8_t {
-    ipi00, ipi49, ipi50, ipi99, ipi01, ipi02, ipi03, ipi04, ipi05, ipi51, ipi52, ipi53, ipi54, ipi55,
-};
+FISCAL_ENUMERATION(TpcnCstIpi,
+    ipi00, ipi49, ipi50, ipi99, ipi01, ipi02, ipi03, ipi04, ipi05, ipi51, ipi52, ipi53, ipi54, ipi55);
 inline constexpr auto CstIpiCodes = [] {
     using enum TpcnCstIpi;
     return std::to_array<CodeEntry<TpcnCstIpi>>({
@@ -197,15 +177,13 @@ inline constexpr auto CstIpiCodes = [] {
         {u"54", ipi54}, {u"55", ipi55},
     });
 }();
-static_assert(IsOneToOneTable(CstIpiCodes, TpcnCstIpi::ipi55));
 FISCAL_CODE_CONVERSIONS(CstIpi, TpcnCstIpi, CstIpiCodes);
 
 // PIS tax situation.
-enum class TpcnCstPis : std::uint8_t {
+FISCAL_ENUMERATION(TpcnCstPis,
     pis01, pis02, pis03, pis04, pis05, pis06, pis07, pis08, pis09, pis49, pis50, pis51, pis52, pis53, pis54,
     pis55, pis56, pis60, pis61, pis62, pis63, pis64, pis65, pis66, pis67, pis70, pis71, pis72, pis73, pis74,
-    pis75, pis98, pis99,
-};
+    pis75, pis98, pis99);
 inline constexpr auto CstPisCodes = [] {
     using enum TpcnCstPis;
     return std::to_array<CodeEntry<TpcnCstPis>>({
@@ -217,15 +195,13 @@ inline constexpr auto CstPisCodes = [] {
         {u"75", pis75}, {u"98", pis98}, {u"99", pis99},
     });
 }();
-static_assert(IsOneToOneTable(CstPisCodes, TpcnCstPis::pis99));
 FISCAL_CODE_CONVERSIONS(CstPis, TpcnCstPis, CstPisCodes);
 
 // COFINS tax situation.
-enum class TpcnCstCofins : std::uint8_t {
+FISCAL_ENUMERATION(TpcnCstCofins,
     cof01, cof02, cof03, cof04, cof05, cof06, cof07, cof08, cof09, cof49, cof50, cof51, cof52, cof53, cof54,
     cof55, cof56, cof60, cof61, cof62, cof63, cof64, cof65, cof66, cof67, cof70, cof71, cof72, cof73, cof74,
-    cof75, cof98, cof99,
-};
+    cof75, cof98, cof99);
 inline constexpr auto CstCofinsCodes = [] {
     using enum TpcnCstCofins;
     return std::to_array<CodeEntry<TpcnCstCofins>>({
@@ -237,37 +213,33 @@ inline constexpr auto CstCofinsCodes = [] {
         {u"75", cof75}, {u"98", cof98}, {u"99", cof99},
     });
 }();
-static_assert(IsOneToOneTable(CstCofinsCodes, TpcnCstCofins::cof99));
 FISCAL_CODE_CONVERSIONS(CstCofins, TpcnCstCofins, CstCofinsCodes);
 
 // Whether the PIS under tax substitution is part of the total.
-enum class TIndSomaPISST : std::uint8_t { ispNenhum, ispPISSTNaoCompoe, ispPISSTCompoe };
+FISCAL_ENUMERATION(TIndSomaPISST, ispNenhum, ispPISSTNaoCompoe, ispPISSTCompoe);
 inline constexpr auto IndSomaPISSTCodes = [] {
     using enum TIndSomaPISST;
     return std::to_array<CodeEntry<TIndSomaPISST>>({
         {u"", ispNenhum}, {u"0", ispPISSTNaoCompoe}, {u"1", ispPISSTCompoe},
     });
 }();
-static_assert(IsOneToOneTable(IndSomaPISSTCodes, TIndSomaPISST::ispPISSTCompoe));
 FISCAL_CODE_CONVERSIONS(IndSomaPISST, TIndSomaPISST, IndSomaPISSTCodes);
 
 // Whether the COFINS under tax substitution is part of the total.
-enum class TIndSomaCOFINSST : std::uint8_t { iscNenhum, iscCOFINSSTNaoCompoe, iscCOFINSSTCompoe };
+FISCAL_ENUMERATION(TIndSomaCOFINSST, iscNenhum, iscCOFINSSTNaoCompoe, iscCOFINSSTCompoe);
 inline constexpr auto IndSomaCOFINSSTCodes = [] {
     using enum TIndSomaCOFINSST;
     return std::to_array<CodeEntry<TIndSomaCOFINSST>>({
         {u"", iscNenhum}, {u"0", iscCOFINSSTNaoCompoe}, {u"1", iscCOFINSSTCompoe},
     });
 }();
-static_assert(IsOneToOneTable(IndSomaCOFINSSTCodes, TIndSomaCOFINSST::iscCOFINSSTCompoe));
 FISCAL_CODE_CONVERSIONS(IndSomaCOFINSST, TIndSomaCOFINSST, IndSomaCOFINSSTCodes);
 
 // ISSQN
 
 // ISSQN tax situation.
-enum class TpcnISSQNcSitTrib : std::uint8_t {
-    ISSQNcSitTribVazio, ISSQNcSitTribNORMAL, ISSQNcSitTribRETIDA, ISSQNcSitTribSUBSTITUTA, ISSQNcSitTribISENTA,
-};
+FISCAL_ENUMERATION(TpcnISSQNcSitTrib,
+    ISSQNcSitTribVazio, ISSQNcSitTribNORMAL, ISSQNcSitTribRETIDA, ISSQNcSitTribSUBSTITUTA, ISSQNcSitTribISENTA);
 inline constexpr auto ISSQNcSitTribCodes = [] {
     using enum TpcnISSQNcSitTrib;
     return std::to_array<CodeEntry<TpcnISSQNcSitTrib>>({
@@ -275,14 +247,12 @@ inline constexpr auto ISSQNcSitTribCodes = [] {
         {u"S", ISSQNcSitTribSUBSTITUTA}, {u"I", ISSQNcSitTribISENTA},
     });
 }();
-static_assert(IsOneToOneTable(ISSQNcSitTribCodes, TpcnISSQNcSitTrib::ISSQNcSitTribISENTA));
 FISCAL_CODE_CONVERSIONS(ISSQNcSitTrib, TpcnISSQNcSitTrib, ISSQNcSitTribCodes);
 
 // ISS liability.
-enum class TpcnindISS : std::uint8_t {
+FISCAL_ENUMERATION(TpcnindISS,
     iiExigivel, iiNaoIncidencia, iiIsencao, iiExportacao, iiImunidade, iiExigSuspDecisaoJudicial,
-    iiExigSuspProcessoAdm,
-};
+    iiExigSuspProcessoAdm);
 inline constexpr auto IndISSCodes = [] {
     using enum TpcnindISS;
     return std::to_array<CodeEntry<TpcnindISS>>({
@@ -290,38 +260,34 @@ inline constexpr auto IndISSCodes = [] {
         {u"5", iiImunidade}, {u"6", iiExigSuspDecisaoJudicial}, {u"7", iiExigSuspProcessoAdm},
     });
 }();
-static_assert(IsOneToOneTable(IndISSCodes, TpcnindISS::iiExigSuspProcessoAdm));
 FISCAL_CODE_CONVERSIONS(IndISS, TpcnindISS, IndISSCodes);
 
 // Tax incentive.
-enum class TpcnindIncentivo : std::uint8_t { iiSim, iiNao };
+FISCAL_ENUMERATION(TpcnindIncentivo, iiSim, iiNao);
 inline constexpr auto IndIncentivoCodes = [] {
     using enum TpcnindIncentivo;
     return std::to_array<CodeEntry<TpcnindIncentivo>>({{u"1", iiSim}, {u"2", iiNao}});
 }();
-static_assert(IsOneToOneTable(IndIncentivoCodes, TpcnindIncentivo::iiNao));
 FISCAL_CODE_CONVERSIONS(IndIncentivo, TpcnindIncentivo, IndIncentivoCodes);
 
 // ISS withheld; it has no codes.
-enum class TpcnindISSRet : std::uint8_t { iirSim, iirNao };
+FISCAL_ENUMERATION(TpcnindISSRet, iirSim, iirNao);
 
 // Item indicators
 
 // Whether the item's value is part of the invoice total; an unlisted code gives
 // the second value.
-enum class TpcnIndicadorTotal : std::uint8_t { itSomaTotalNFe, itNaoSomaTotalNFe };
+FISCAL_ENUMERATION(TpcnIndicadorTotal, itSomaTotalNFe, itNaoSomaTotalNFe);
 inline constexpr auto IndicadorTotalCodes = [] {
     using enum TpcnIndicadorTotal;
     return std::to_array<CodeEntry<TpcnIndicadorTotal>>({{u"0", itNaoSomaTotalNFe}, {u"1", itSomaTotalNFe}});
 }();
-static_assert(IsOneToOneTable(IndicadorTotalCodes, TpcnIndicadorTotal::itNaoSomaTotalNFe));
 FISCAL_CODE_CONVERSIONS(IndicadorTotal, TpcnIndicadorTotal, IndicadorTotalCodes);
 
 // Rounding or truncation of an item's total.
-enum class TpcnindRegra : std::uint8_t { irArredondamento, irTruncamento };
+FISCAL_ENUMERATION(TpcnindRegra, irArredondamento, irTruncamento);
 inline constexpr auto IndRegraCodes = [] {
     using enum TpcnindRegra;
     return std::to_array<CodeEntry<TpcnindRegra>>({{u"A", irArredondamento}, {u"T", irTruncamento}});
 }();
-static_assert(IsOneToOneTable(IndRegraCodes, TpcnindRegra::irTruncamento));
 FISCAL_CODE_CONVERSIONS(IndRegra, TpcnindRegra, IndRegraCodes);

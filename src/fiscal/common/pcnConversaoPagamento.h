@@ -6,11 +6,10 @@
 // payment means, with their code conversions.
 
 // NF-e payment form.
-enum class TpcnFormaPagamento : std::uint8_t {
+FISCAL_ENUMERATION(TpcnFormaPagamento,
     fpDinheiro, fpCheque, fpCartaoCredito, fpCartaoDebito, fpCreditoLoja, fpValeAlimentacao, fpValeRefeicao,
     fpValePresente, fpValeCombustivel, fpDuplicataMercantil, fpBoletoBancario, fpDepositoBancario,
-    fpPagamentoInstantaneo, fpTransfBancario, fpProgramaFidelidade, fpSemPagamento, fpRegimeEspecial, fpOutro,
-};
+    fpPagamentoInstantaneo, fpTransfBancario, fpProgramaFidelidade, fpSemPagamento, fpRegimeEspecial, fpOutro);
 inline constexpr auto FormaPagamentoCodes = [] {
     using enum TpcnFormaPagamento;
     return std::to_array<CodeEntry<TpcnFormaPagamento>>({
@@ -21,15 +20,13 @@ inline constexpr auto FormaPagamentoCodes = [] {
         {u"19", fpProgramaFidelidade}, {u"90", fpSemPagamento}, {u"98", fpRegimeEspecial}, {u"99", fpOutro},
     });
 }();
-static_assert(IsOneToOneTable(FormaPagamentoCodes, TpcnFormaPagamento::fpOutro));
 FISCAL_CODE_CONVERSIONS(FormaPagamento, TpcnFormaPagamento, FormaPagamentoCodes);
 
 // Card brand; the empty code is the ordinal 255 and back.
-enum class TpcnBandeiraCartao : std::uint8_t {
+FISCAL_ENUMERATION(TpcnBandeiraCartao,
     bcVisa, bcMasterCard, bcAmericanExpress, bcSorocred, bcDinersClub, bcElo, bcHipercard, bcAura, bcCabal,
     bcAlelo, bcBanesCard, bcCalCard, bcCredz, bcDiscover, bcGoodCard, bcGreenCard, bcHiper, bcJcB, bcMais,
-    bcMaxVan, bcPolicard, bcRedeCompras, bcSodexo, bcValeCard, bcVerocheque, bcVR, bcTicket, bcOutros,
-};
+    bcMaxVan, bcPolicard, bcRedeCompras, bcSodexo, bcValeCard, bcVerocheque, bcVR, bcTicket, bcOutros);
 inline constexpr auto BandeiraCartaoCodes = [] {
     using enum TpcnBandeiraCartao;
     return std::to_array<CodeEntry<TpcnBandeiraCartao>>({
@@ -42,27 +39,23 @@ inline constexpr auto BandeiraCartaoCodes = [] {
         {u"", NoValue<TpcnBandeiraCartao>},
     });
 }();
-static_assert(IsReadTable(BandeiraCartaoCodes, TpcnBandeiraCartao::bcOutros) &&
-              BandeiraCartaoCodes.size() == 29);
 FISCAL_CODE_CONVERSIONS(BandeiraCartao, TpcnBandeiraCartao, BandeiraCartaoCodes);
 
 // Whether a card payment is integrated with the issuer's system.
-enum class TtpIntegra : std::uint8_t { tiNaoInformado, tiPagIntegrado, tiPagNaoIntegrado };
+FISCAL_ENUMERATION(TtpIntegra, tiNaoInformado, tiPagIntegrado, tiPagNaoIntegrado);
 inline constexpr auto TpIntegraCodes = [] {
     using enum TtpIntegra;
     return std::to_array<CodeEntry<TtpIntegra>>({
         {u"", tiNaoInformado}, {u"1", tiPagIntegrado}, {u"2", tiPagNaoIntegrado},
     });
 }();
-static_assert(IsOneToOneTable(TpIntegraCodes, TtpIntegra::tiPagNaoIntegrado));
 FISCAL_CODE_CONVERSIONS(TpIntegra, TtpIntegra, TpIntegraCodes);
 
 // CF-e payment means; unlike the NF-e forms, there is no code "14".
-enum class TpcnCodigoMP : std::uint8_t {
+FISCAL_ENUMERATION(TpcnCodigoMP,
     mpDinheiro, mpCheque, mpCartaodeCredito, mpCartaodeDebito, mpCreditoLoja, mpValeAlimentacao,
     mpValeRefeicao, mpValePresente, mpValeCombustivel, mpBoletoBancario, mpDepositoBancario,
-    mpPagamentoInstantaneo, mpTransfBancario, mpProgramaFidelidade, mpSemPagamento, mpOutros,
-};
+    mpPagamentoInstantaneo, mpTransfBancario, mpProgramaFidelidade, mpSemPagamento, mpOutros);
 inline constexpr auto CodigoMPCodes = [] {
     using enum TpcnCodigoMP;
     return std::to_array<CodeEntry<TpcnCodigoMP>>({
@@ -73,5 +66,4 @@ inline constexpr auto CodigoMPCodes = [] {
         {u"90", mpSemPagamento}, {u"99", mpOutros},
     });
 }();
-static_assert(IsOneToOneTable(CodigoMPCodes, TpcnCodigoMP::mpOutros));
 FISCAL_CODE_CONVERSIONS(CodigoMP, TpcnCodigoMP, CodigoMPCodes);

@@ -6,9 +6,8 @@
 // and the NF-e import transport, with their code conversions.
 
 // Mode of transport of a CT-e.
-enum class TpcteModal : std::uint8_t {
-    mdRodoviario, mdAereo, mdAquaviario, mdFerroviario, mdDutoviario, mdMultimodal,
-};
+FISCAL_ENUMERATION(TpcteModal,
+    mdRodoviario, mdAereo, mdAquaviario, mdFerroviario, mdDutoviario, mdMultimodal);
 inline constexpr auto ModalCodes = [] {
     using enum TpcteModal;
     return std::to_array<CodeEntry<TpcteModal>>({
@@ -16,13 +15,11 @@ inline constexpr auto ModalCodes = [] {
         {u"05", mdDutoviario}, {u"06", mdMultimodal},
     });
 }();
-static_assert(IsOneToOneTable(ModalCodes, TpcteModal::mdMultimodal));
 FISCAL_CODE_CONVERSIONS(Modal, TpcteModal, ModalCodes);
 
 // Wheel arrangement of a road vehicle.
-enum class TpcteTipoRodado : std::uint8_t {
-    trNaoAplicavel, trTruck, trToco, trCavaloMecanico, trVAN, trUtilitario, trOutros,
-};
+FISCAL_ENUMERATION(TpcteTipoRodado,
+    trNaoAplicavel, trTruck, trToco, trCavaloMecanico, trVAN, trUtilitario, trOutros);
 inline constexpr auto TipoRodadoCodes = [] {
     using enum TpcteTipoRodado;
     return std::to_array<CodeEntry<TpcteTipoRodado>>({
@@ -30,13 +27,11 @@ inline constexpr auto TipoRodadoCodes = [] {
         {u"05", trUtilitario}, {u"06", trOutros},
     });
 }();
-static_assert(IsOneToOneTable(TipoRodadoCodes, TpcteTipoRodado::trOutros));
 FISCAL_CODE_CONVERSIONS(TipoRodado, TpcteTipoRodado, TipoRodadoCodes);
 
 // Body type of a road vehicle.
-enum class TpcteTipoCarroceria : std::uint8_t {
-    tcNaoAplicavel, tcAberta, tcFechada, tcGraneleira, tcPortaContainer, tcSider,
-};
+FISCAL_ENUMERATION(TpcteTipoCarroceria,
+    tcNaoAplicavel, tcAberta, tcFechada, tcGraneleira, tcPortaContainer, tcSider);
 inline constexpr auto TipoCarroceriaCodes = [] {
     using enum TpcteTipoCarroceria;
     return std::to_array<CodeEntry<TpcteTipoCarroceria>>({
@@ -44,33 +39,29 @@ inline constexpr auto TipoCarroceriaCodes = [] {
         {u"04", tcPortaContainer}, {u"05", tcSider},
     });
 }();
-static_assert(IsOneToOneTable(TipoCarroceriaCodes, TpcteTipoCarroceria::tcSider));
 FISCAL_CODE_CONVERSIONS(TipoCarroceria, TpcteTipoCarroceria, TipoCarroceriaCodes);
 
 // Kind of vehicle owner.
-enum class TpcteProp : std::uint8_t { tpTACAgregado, tpTACIndependente, tpOutros };
+FISCAL_ENUMERATION(TpcteProp, tpTACAgregado, tpTACIndependente, tpOutros);
 inline constexpr auto PropCodes = [] {
     using enum TpcteProp;
     return std::to_array<CodeEntry<TpcteProp>>({
         {u"0", tpTACAgregado}, {u"1", tpTACIndependente}, {u"2", tpOutros},
     });
 }();
-static_assert(IsOneToOneTable(PropCodes, TpcteProp::tpOutros));
 FISCAL_CODE_CONVERSIONS(Prop, TpcteProp, PropCodes);
 
 // Model of a paper invoice carried.
-enum class TpcteModeloNF : std::uint8_t { moNF011AAvulsa, moNFProdutor };
+FISCAL_ENUMERATION(TpcteModeloNF, moNF011AAvulsa, moNFProdutor);
 inline constexpr auto ModeloNFCodes = [] {
     using enum TpcteModeloNF;
     return std::to_array<CodeEntry<TpcteModeloNF>>({{u"01", moNF011AAvulsa}, {u"04", moNFProdutor}});
 }();
-static_assert(IsOneToOneTable(ModeloNFCodes, TpcteModeloNF::moNFProdutor));
 FISCAL_CODE_CONVERSIONS(ModeloNF, TpcteModeloNF, ModeloNFCodes);
 
 // Kind of transport unit.
-enum class TpcnUnidTransp : std::uint8_t {
-    utRodoTracao, utRodoReboque, utNavio, utBalsa, utAeronave, utVagao, utOutros,
-};
+FISCAL_ENUMERATION(TpcnUnidTransp,
+    utRodoTracao, utRodoReboque, utNavio, utBalsa, utAeronave, utVagao, utOutros);
 inline constexpr auto UnidTranspCodes = [] {
     using enum TpcnUnidTransp;
     return std::to_array<CodeEntry<TpcnUnidTransp>>({
@@ -78,45 +69,40 @@ inline constexpr auto UnidTranspCodes = [] {
         {u"6", utVagao}, {u"7", utOutros},
     });
 }();
-static_assert(IsOneToOneTable(UnidTranspCodes, TpcnUnidTransp::utOutros));
 FISCAL_CODE_CONVERSIONS(UnidTransp, TpcnUnidTransp, UnidTranspCodes);
 
 // Kind of cargo unit.
-enum class TpcnUnidCarga : std::uint8_t { ucContainer, ucULD, ucPallet, ucOutros };
+FISCAL_ENUMERATION(TpcnUnidCarga, ucContainer, ucULD, ucPallet, ucOutros);
 inline constexpr auto UnidCargaCodes = [] {
     using enum TpcnUnidCarga;
     return std::to_array<CodeEntry<TpcnUnidCarga>>({
         {u"1", ucContainer}, {u"2", ucULD}, {u"3", ucPallet}, {u"4", ucOutros},
     });
 }();
-static_assert(IsOneToOneTable(UnidCargaCodes, TpcnUnidCarga::ucOutros));
 FISCAL_CODE_CONVERSIONS(UnidCarga, TpcnUnidCarga, UnidCargaCodes);
 
 // Unit of a cargo quantity.
-enum class TUnidMed : std::uint8_t { uM3, uKG, uTON, uUNIDADE, uLITROS, uMMBTU };
+FISCAL_ENUMERATION(TUnidMed, uM3, uKG, uTON, uUNIDADE, uLITROS, uMMBTU);
 inline constexpr auto UnidMedCodes = [] {
     using enum TUnidMed;
     return std::to_array<CodeEntry<TUnidMed>>({
         {u"00", uM3}, {u"01", uKG}, {u"02", uTON}, {u"03", uUNIDADE}, {u"04", uLITROS}, {u"05", uMMBTU},
     });
 }();
-static_assert(IsOneToOneTable(UnidMedCodes, TUnidMed::uMMBTU));
 FISCAL_CODE_CONVERSIONS(UnidMed, TUnidMed, UnidMedCodes);
 
 // Kind of waterway navigation.
-enum class TTipoNavegacao : std::uint8_t { tnInterior, tnCabotagem };
+FISCAL_ENUMERATION(TTipoNavegacao, tnInterior, tnCabotagem);
 inline constexpr auto TipoNavegacaoCodes = [] {
     using enum TTipoNavegacao;
     return std::to_array<CodeEntry<TTipoNavegacao>>({{u"0", tnInterior}, {u"1", tnCabotagem}});
 }();
-static_assert(IsOneToOneTable(TipoNavegacaoCodes, TTipoNavegacao::tnCabotagem));
 FISCAL_CODE_CONVERSIONS(TipoNavegacao, TTipoNavegacao, TipoNavegacaoCodes);
 
 // Transport route of an import declaration.
-enum class TpcnTipoViaTransp : std::uint8_t {
+FISCAL_ENUMERATION(TpcnTipoViaTransp,
     tvMaritima, tvFluvial, tvLacustre, tvAerea, tvPostal, tvFerroviaria, tvRodoviaria, tvConduto,
-    tvMeiosProprios, tvEntradaSaidaFicta, tvCourier, tvEmMaos, tvPorReboque,
-};
+    tvMeiosProprios, tvEntradaSaidaFicta, tvCourier, tvEmMaos, tvPorReboque);
 inline constexpr auto TipoViaTranspCodes = [] {
     using enum TpcnTipoViaTransp;
     return std::to_array<CodeEntry<TpcnTipoViaTransp>>({
@@ -125,16 +111,14 @@ inline constexpr auto TipoViaTranspCodes = [] {
         {u"10", tvEntradaSaidaFicta}, {u"11", tvCourier}, {u"12", tvEmMaos}, {u"13", tvPorReboque},
     });
 }();
-static_assert(IsOneToOneTable(TipoViaTranspCodes, TpcnTipoViaTransp::tvPorReboque));
 FISCAL_CODE_CONVERSIONS(TipoViaTransp, TpcnTipoViaTransp, TipoViaTranspCodes);
 
 // Form of an import.
-enum class TpcnTipoIntermedio : std::uint8_t { tiContaPropria, tiContaOrdem, tiEncomenda };
+FISCAL_ENUMERATION(TpcnTipoIntermedio, tiContaPropria, tiContaOrdem, tiEncomenda);
 inline constexpr auto TipoIntermedioCodes = [] {
     using enum TpcnTipoIntermedio;
     return std::to_array<CodeEntry<TpcnTipoIntermedio>>({
         {u"1", tiContaPropria}, {u"2", tiContaOrdem}, {u"3", tiEncomenda},
     });
 }();
-static_assert(IsOneToOneTable(TipoIntermedioCodes, TpcnTipoIntermedio::tiEncomenda));
 FISCAL_CODE_CONVERSIONS(TipoIntermedio, TpcnTipoIntermedio, TipoIntermedioCodes);

@@ -137,10 +137,22 @@ std::size_t TLeitor::SkipItems(TEndTagMemo& memo, std::u16string_view parent, st
     return memo.Offset;
 }
 
-std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
+void TLeitor::CheckLevel(int nivel)
 {
     if (nivel < 1 || nivel > kLevels)
         throw EListError(Concat(u"List index out of bounds (", IntToText(nivel), u")"));
+}
+
+void TLeitor::SetNivel(int nivel, std::u16string_view text)
+{
+    CheckLevel(nivel);
+    FNivel[static_cast<std::size_t>(nivel)] = Share(text);
+    grupo_ = FNivel[static_cast<std::size_t>(nivel)];
+}
+
+std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
+{
+    CheckLevel(nivel);
     const std::u16string_view S = TrimView(TagInicio);
     const std::u16string_view trimmedEnd = TrimView(TagFim);
     const std::u16string_view E = trimmedEnd.empty() ? S : trimmedEnd;
@@ -203,13 +215,6 @@ FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16
         }
         if (end > start)
             content = TrimView(G.substr(start - 1, end - start));
-    }
-    if (FieldConversionHook) {
-        bool handled = false;
-        FieldValue result;
-        FieldConversionHook(Tipo, T, content, handled, result);
-        if (handled)
-            return result;
     }
     return ConvertFieldContent(Tipo, T, content, FloatIsIntString, decodeBudget_);
 }

@@ -14,12 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-// Consulted by rCampo before it converts a field: when it sets handled, its
-// result is the field's value. Empty unless a program sets it.
-using TFieldConversionHook = void (*)(TpcnTipoCampo kind, std::u16string_view tag, std::u16string_view content,
-                                      bool& handled, FieldValue& result);
-inline TFieldConversionHook FieldConversionHook = nullptr;
-
 // The tag reader. It never parses XML: groups, fields and attributes are found
 // by searching the document text for literal tags. Groups are cut into levels
 // 1 to 10 (rExtrai); fields and attributes are read from the group cut last
@@ -60,6 +54,10 @@ public:
     // empty and the level keeps its text. A level outside 1 to 10 raises EListError.
     std::u16string rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim = {},
                            int item = 1);
+    // Level nivel and Grupo become text, as if a cut had given it; empty
+    // text leaves nothing for the deeper cuts to find. A level outside 1 to
+    // 10 raises EListError.
+    void SetNivel(int nivel, std::u16string_view text);
     // The content of the first TAG field in Grupo converted by Tipo. With
     // TAGparada, a field that lies after the first TAGparada start tag is not read.
     FieldValue rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada = {});
@@ -109,6 +107,7 @@ private:
         std::unordered_map<std::u16string, TEndTagMemo> ByEndTag;
     };
 
+    static void CheckLevel(int nivel);
     TText Share(std::u16string_view view) const;
     TEndTagMemo& MemoFor(int nivel, std::u16string_view endName);
     std::size_t SkipItems(TEndTagMemo& memo, std::u16string_view parent, std::u16string_view endTag, int skips);

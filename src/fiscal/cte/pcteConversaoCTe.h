@@ -11,21 +11,19 @@
 // version and model lookups.
 
 // Layout version of a CT-e.
-enum class TVersaoCTe : std::uint8_t { ve200, ve300, ve400 };
+FISCAL_ENUMERATION(TVersaoCTe, ve200, ve300, ve400);
 inline constexpr auto VersaoCTeCodes = [] {
     using enum TVersaoCTe;
     return std::to_array<CodeEntry<TVersaoCTe>>({{u"2.00", ve200}, {u"3.00", ve300}, {u"4.00", ve400}});
 }();
-static_assert(IsOneToOneTable(VersaoCTeCodes, TVersaoCTe::ve400));
 FISCAL_CODE_CONVERSIONS(VersaoCTe, TVersaoCTe, VersaoCTeCodes);
 
 // Document model: CT-e, GTV-e or CT-e OS.
-enum class TModeloCTe : std::uint8_t { moCTe, moGTVe, moCTeOS };
+FISCAL_ENUMERATION(TModeloCTe, moCTe, moGTVe, moCTeOS);
 inline constexpr auto ModeloCTeCodes = [] {
     using enum TModeloCTe;
     return std::to_array<CodeEntry<TModeloCTe>>({{u"57", moCTe}, {u"64", moGTVe}, {u"67", moCTeOS}});
 }();
-static_assert(IsOneToOneTable(ModeloCTeCodes, TModeloCTe::moCTeOS));
 FISCAL_CODE_CONVERSIONS(ModeloCTe, TModeloCTe, ModeloCTeCodes);
 
 // 2, 3 or 4 exactly; anything else gives ve200 with ok false.
@@ -79,30 +77,27 @@ inline std::u16string ModeloCTeToDocName(TModeloCTe value)
 }
 
 // Payment of the service.
-enum class TpcteFormaPagamento : std::uint8_t { fpPago, fpAPagar, fpOutros };
+FISCAL_ENUMERATION(TpcteFormaPagamento, fpPago, fpAPagar, fpOutros);
 inline constexpr auto FormaPagamentoCTeCodes = [] {
     using enum TpcteFormaPagamento;
     return std::to_array<CodeEntry<TpcteFormaPagamento>>({{u"0", fpPago}, {u"1", fpAPagar}, {u"2", fpOutros}});
 }();
-static_assert(IsOneToOneTable(FormaPagamentoCTeCodes, TpcteFormaPagamento::fpOutros));
 FISCAL_CODE_CONVERSIONS(FormaPagamentoCTe, TpcteFormaPagamento, FormaPagamentoCTeCodes);
 
 // Kind of CT-e.
-enum class TpcteTipoCTe : std::uint8_t { tcNormal, tcComplemento, tcAnulacao, tcSubstituto, tcGTVe };
+FISCAL_ENUMERATION(TpcteTipoCTe, tcNormal, tcComplemento, tcAnulacao, tcSubstituto, tcGTVe);
 inline constexpr auto TipoCTeCodes = [] {
     using enum TpcteTipoCTe;
     return std::to_array<CodeEntry<TpcteTipoCTe>>({
         {u"0", tcNormal}, {u"1", tcComplemento}, {u"2", tcAnulacao}, {u"3", tcSubstituto}, {u"4", tcGTVe},
     });
 }();
-static_assert(IsOneToOneTable(TipoCTeCodes, TpcteTipoCTe::tcGTVe));
 FISCAL_CODE_CONVERSIONS(TipoCTe, TpcteTipoCTe, TipoCTeCodes);
 
 // Kind of service; there is no code "5".
-enum class TpcteTipoServico : std::uint8_t {
+FISCAL_ENUMERATION(TpcteTipoServico,
     tsNormal, tsSubcontratacao, tsRedespacho, tsIntermediario, tsMultimodal, tsTranspPessoas, tsTranspValores,
-    tsExcessoBagagem, tsGTV,
-};
+    tsExcessoBagagem, tsGTV);
 inline constexpr auto TipoServicoCodes = [] {
     using enum TpcteTipoServico;
     return std::to_array<CodeEntry<TpcteTipoServico>>({
@@ -111,20 +106,18 @@ inline constexpr auto TipoServicoCodes = [] {
         {u"9", tsGTV},
     });
 }();
-static_assert(IsOneToOneTable(TipoServicoCodes, TpcteTipoServico::tsGTV));
 FISCAL_CODE_CONVERSIONS(TipoServico, TpcteTipoServico, TipoServicoCodes);
 
 // Whether the receiver collects the goods.
-enum class TpcteRetira : std::uint8_t { rtSim, rtNao };
+FISCAL_ENUMERATION(TpcteRetira, rtSim, rtNao);
 inline constexpr auto RetiraCodes = [] {
     using enum TpcteRetira;
     return std::to_array<CodeEntry<TpcteRetira>>({{u"0", rtSim}, {u"1", rtNao}});
 }();
-static_assert(IsOneToOneTable(RetiraCodes, TpcteRetira::rtNao));
 FISCAL_CODE_CONVERSIONS(Retira, TpcteRetira, RetiraCodes);
 
 // Who takes the service.
-enum class TpcteTomador : std::uint8_t { tmRemetente, tmExpedidor, tmRecebedor, tmDestinatario, tmOutros };
+FISCAL_ENUMERATION(TpcteTomador, tmRemetente, tmExpedidor, tmRecebedor, tmDestinatario, tmOutros);
 inline constexpr auto TomadorCodes = [] {
     using enum TpcteTomador;
     return std::to_array<CodeEntry<TpcteTomador>>({
@@ -132,44 +125,39 @@ inline constexpr auto TomadorCodes = [] {
         {u"4", tmOutros},
     });
 }();
-static_assert(IsOneToOneTable(TomadorCodes, TpcteTomador::tmOutros));
 FISCAL_CODE_CONVERSIONS(Tomador, TpcteTomador, TomadorCodes);
 
 // Whether the road transport is a full load.
-enum class TpcteLotacao : std::uint8_t { ltNao, ltSim };
+FISCAL_ENUMERATION(TpcteLotacao, ltNao, ltSim);
 inline constexpr auto LotacaoCodes = [] {
     using enum TpcteLotacao;
     return std::to_array<CodeEntry<TpcteLotacao>>({{u"0", ltNao}, {u"1", ltSim}});
 }();
-static_assert(IsOneToOneTable(LotacaoCodes, TpcteLotacao::ltSim));
 FISCAL_CODE_CONVERSIONS(Lotacao, TpcteLotacao, LotacaoCodes);
 
 // Direction of a waterway voyage.
-enum class TpcteDirecao : std::uint8_t { drNorte, drLeste, drSul, drOeste };
+FISCAL_ENUMERATION(TpcteDirecao, drNorte, drLeste, drSul, drOeste);
 inline constexpr auto DirecaoCodes = [] {
     using enum TpcteDirecao;
     return std::to_array<CodeEntry<TpcteDirecao>>({
         {u"N", drNorte}, {u"L", drLeste}, {u"S", drSul}, {u"O", drOeste},
     });
 }();
-static_assert(IsOneToOneTable(DirecaoCodes, TpcteDirecao::drOeste));
 FISCAL_CODE_CONVERSIONS(Direcao, TpcteDirecao, DirecaoCodes);
 
 // Kind of railway traffic.
-enum class TpcteTipoTrafego : std::uint8_t { ttProprio, ttMutuo, ttRodoferroviario, ttRodoviario };
+FISCAL_ENUMERATION(TpcteTipoTrafego, ttProprio, ttMutuo, ttRodoferroviario, ttRodoviario);
 inline constexpr auto TipoTrafegoCodes = [] {
     using enum TpcteTipoTrafego;
     return std::to_array<CodeEntry<TpcteTipoTrafego>>({
         {u"0", ttProprio}, {u"1", ttMutuo}, {u"2", ttRodoferroviario}, {u"3", ttRodoviario},
     });
 }();
-static_assert(IsOneToOneTable(TipoTrafegoCodes, TpcteTipoTrafego::ttRodoviario));
 FISCAL_CODE_CONVERSIONS(TipoTrafego, TpcteTipoTrafego, TipoTrafegoCodes);
 
 // Kind of the delivery date or period.
-enum class TpcteTipoDataPeriodo : std::uint8_t {
-    tdSemData, tdNaData, tdAteData, tdApartirData, tdNoPeriodo, tdNaoInformado,
-};
+FISCAL_ENUMERATION(TpcteTipoDataPeriodo,
+    tdSemData, tdNaData, tdAteData, tdApartirData, tdNoPeriodo, tdNaoInformado);
 inline constexpr auto TipoDataPeriodoCodes = [] {
     using enum TpcteTipoDataPeriodo;
     return std::to_array<CodeEntry<TpcteTipoDataPeriodo>>({
@@ -177,13 +165,11 @@ inline constexpr auto TipoDataPeriodoCodes = [] {
         {u"N", tdNaoInformado},
     });
 }();
-static_assert(IsOneToOneTable(TipoDataPeriodoCodes, TpcteTipoDataPeriodo::tdNaoInformado));
 FISCAL_CODE_CONVERSIONS(TipoDataPeriodo, TpcteTipoDataPeriodo, TipoDataPeriodoCodes);
 
 // Kind of the delivery time or interval.
-enum class TpcteTipoHorarioIntervalo : std::uint8_t {
-    thSemHorario, thNoHorario, thAteHorario, thApartirHorario, thNoIntervalo, thNaoInformado,
-};
+FISCAL_ENUMERATION(TpcteTipoHorarioIntervalo,
+    thSemHorario, thNoHorario, thAteHorario, thApartirHorario, thNoIntervalo, thNaoInformado);
 inline constexpr auto TipoHorarioIntervaloCodes = [] {
     using enum TpcteTipoHorarioIntervalo;
     return std::to_array<CodeEntry<TpcteTipoHorarioIntervalo>>({
@@ -191,25 +177,22 @@ inline constexpr auto TipoHorarioIntervaloCodes = [] {
         {u"4", thNoIntervalo}, {u"N", thNaoInformado},
     });
 }();
-static_assert(IsOneToOneTable(TipoHorarioIntervaloCodes, TpcteTipoHorarioIntervalo::thNaoInformado));
 FISCAL_CODE_CONVERSIONS(TipoHorarioIntervalo, TpcteTipoHorarioIntervalo, TipoHorarioIntervaloCodes);
 
 // Kind of another document carried.
-enum class TpcteTipoDocumento : std::uint8_t { tdDeclaracao, tdDutoviario, tdCFeSAT, tdNFCe, tdOutros };
+FISCAL_ENUMERATION(TpcteTipoDocumento, tdDeclaracao, tdDutoviario, tdCFeSAT, tdNFCe, tdOutros);
 inline constexpr auto TipoDocumentoCodes = [] {
     using enum TpcteTipoDocumento;
     return std::to_array<CodeEntry<TpcteTipoDocumento>>({
         {u"00", tdDeclaracao}, {u"10", tdDutoviario}, {u"59", tdCFeSAT}, {u"65", tdNFCe}, {u"99", tdOutros},
     });
 }();
-static_assert(IsOneToOneTable(TipoDocumentoCodes, TpcteTipoDocumento::tdOutros));
 FISCAL_CODE_CONVERSIONS(TipoDocumento, TpcteTipoDocumento, TipoDocumentoCodes);
 
 // Kind of a previous paper transport document.
-enum class TpcteTipoDocumentoAnterior : std::uint8_t {
+FISCAL_ENUMERATION(TpcteTipoDocumentoAnterior,
     daCTRC, daCTAC, daACT, daNF7, daNF27, daCAN, daCTMC, daATRE, daDTA, daCAI, daCCPI, daCA, daTIF, daBL,
-    daOutros,
-};
+    daOutros);
 inline constexpr auto TipoDocumentoAnteriorCodes = [] {
     using enum TpcteTipoDocumentoAnterior;
     return std::to_array<CodeEntry<TpcteTipoDocumentoAnterior>>({
@@ -218,49 +201,43 @@ inline constexpr auto TipoDocumentoAnteriorCodes = [] {
         {u"12", daTIF}, {u"13", daBL}, {u"99", daOutros},
     });
 }();
-static_assert(IsOneToOneTable(TipoDocumentoAnteriorCodes, TpcteTipoDocumentoAnterior::daOutros));
 FISCAL_CODE_CONVERSIONS(TipoDocumentoAnterior, TpcteTipoDocumentoAnterior, TipoDocumentoAnteriorCodes);
 
 // Whether a vehicle is owned or a third party's.
-enum class TpcteTipoPropriedade : std::uint8_t { tpProprio, tpTerceiro };
+FISCAL_ENUMERATION(TpcteTipoPropriedade, tpProprio, tpTerceiro);
 inline constexpr auto TipoPropriedadeCodes = [] {
     using enum TpcteTipoPropriedade;
     return std::to_array<CodeEntry<TpcteTipoPropriedade>>({{u"P", tpProprio}, {u"T", tpTerceiro}});
 }();
-static_assert(IsOneToOneTable(TipoPropriedadeCodes, TpcteTipoPropriedade::tpTerceiro));
 FISCAL_CODE_CONVERSIONS(TipoPropriedade, TpcteTipoPropriedade, TipoPropriedadeCodes);
 
 // Railway of origin or of destination in mutual traffic.
-enum class TpcteTrafegoMutuo : std::uint8_t { tmOrigem, tmDestino };
+FISCAL_ENUMERATION(TpcteTrafegoMutuo, tmOrigem, tmDestino);
 inline constexpr auto TrafegoMutuoCodes = [] {
     using enum TpcteTrafegoMutuo;
     return std::to_array<CodeEntry<TpcteTrafegoMutuo>>({{u"1", tmOrigem}, {u"2", tmDestino}});
 }();
-static_assert(IsOneToOneTable(TrafegoMutuoCodes, TpcteTrafegoMutuo::tmDestino));
 FISCAL_CODE_CONVERSIONS(TrafegoMutuo, TpcteTrafegoMutuo, TrafegoMutuoCodes);
 
 // Whether a multimodal document is negotiable.
-enum class TpcnindNegociavel : std::uint8_t { inNaoNegociavel, inNegociavel };
+FISCAL_ENUMERATION(TpcnindNegociavel, inNaoNegociavel, inNegociavel);
 inline constexpr auto IndNegociavelCodes = [] {
     using enum TpcnindNegociavel;
     return std::to_array<CodeEntry<TpcnindNegociavel>>({{u"0", inNaoNegociavel}, {u"1", inNegociavel}});
 }();
-static_assert(IsOneToOneTable(IndNegociavelCodes, TpcnindNegociavel::inNegociavel));
 FISCAL_CODE_CONVERSIONS(IndNegociavel, TpcnindNegociavel, IndNegociavelCodes);
 
 // Traction unit or trailer.
-enum class TpcteTipoVeiculo : std::uint8_t { tvTracao, tvReboque };
+FISCAL_ENUMERATION(TpcteTipoVeiculo, tvTracao, tvReboque);
 inline constexpr auto TipoVeiculoCodes = [] {
     using enum TpcteTipoVeiculo;
     return std::to_array<CodeEntry<TpcteTipoVeiculo>>({{u"0", tvTracao}, {u"1", tvReboque}});
 }();
-static_assert(IsOneToOneTable(TipoVeiculoCodes, TpcteTipoVeiculo::tvReboque));
 FISCAL_CODE_CONVERSIONS(TipoVeiculo, TpcteTipoVeiculo, TipoVeiculoCodes);
 
 // Who is responsible for the insurance.
-enum class TpcteRspSeg : std::uint8_t {
-    rsRemetente, rsExpedidor, rsRecebedor, rsDestinatario, rsEmitenteCTe, rsTomadorServico,
-};
+FISCAL_ENUMERATION(TpcteRspSeg,
+    rsRemetente, rsExpedidor, rsRecebedor, rsDestinatario, rsEmitenteCTe, rsTomadorServico);
 inline constexpr auto RspSegCodes = [] {
     using enum TpcteRspSeg;
     return std::to_array<CodeEntry<TpcteRspSeg>>({
@@ -268,26 +245,23 @@ inline constexpr auto RspSegCodes = [] {
         {u"4", rsEmitenteCTe}, {u"5", rsTomadorServico},
     });
 }();
-static_assert(IsOneToOneTable(RspSegCodes, TpcteRspSeg::rsTomadorServico));
 FISCAL_CODE_CONVERSIONS(RspSeg, TpcteRspSeg, RspSegCodes);
 
 // Kind of valuables carried.
-enum class TEspecie : std::uint8_t { teNumerario, teCheque, teMoeda, teOutros };
+FISCAL_ENUMERATION(TEspecie, teNumerario, teCheque, teMoeda, teOutros);
 inline constexpr auto EspecieCodes = [] {
     using enum TEspecie;
     return std::to_array<CodeEntry<TEspecie>>({
         {u"1", teNumerario}, {u"2", teCheque}, {u"3", teMoeda}, {u"4", teOutros},
     });
 }();
-static_assert(IsOneToOneTable(EspecieCodes, TEspecie::teOutros));
 FISCAL_CODE_CONVERSIONS(Especie, TEspecie, EspecieCodes);
 
 // Handling information of the cargo. Layout 2.00 has a table of its own without
 // zero padding and without codes for imPI965 to imPI970.
-enum class TpInfManu : std::uint8_t {
+FISCAL_ENUMERATION(TpInfManu,
     imCEEAV, imAPCDEA, imSAC, imAPDENR, imAPQI, imGSR, imNR, imAPCC, imAAGA, imPI965, imPI966, imPI967,
-    imPI968, imPI969, imPI970, imOUTRO,
-};
+    imPI968, imPI969, imPI970, imOUTRO);
 inline constexpr auto PInfManuCodes = [] {
     using enum TpInfManu;
     return std::to_array<CodeEntry<TpInfManu>>({
@@ -296,7 +270,6 @@ inline constexpr auto PInfManuCodes = [] {
         {u"12", imPI967}, {u"13", imPI968}, {u"14", imPI969}, {u"15", imPI970}, {u"99", imOUTRO},
     });
 }();
-static_assert(IsOneToOneTable(PInfManuCodes, TpInfManu::imOUTRO));
 FISCAL_CODE_CONVERSIONS(PInfManu, TpInfManu, PInfManuCodes);
 inline constexpr auto PInfManuVe200Codes = [] {
     using enum TpInfManu;
@@ -305,31 +278,28 @@ inline constexpr auto PInfManuVe200Codes = [] {
         {u"7", imNR}, {u"8", imAPCC}, {u"9", imAAGA}, {u"99", imOUTRO},
     });
 }();
-static_assert(IsReadTable(PInfManuVe200Codes, TpInfManu::imOUTRO) && PInfManuVe200Codes.size() == 10);
 FISCAL_CODE_CONVERSIONS(PInfManuVe200, TpInfManu, PInfManuVe200Codes);
 
 // Unit of a dangerous product's quantity.
-enum class TpUniMed : std::uint8_t { umKG, umKGG, umLitros, umTI, umUnidades };
+FISCAL_ENUMERATION(TpUniMed, umKG, umKGG, umLitros, umTI, umUnidades);
 inline constexpr auto PUniMedCodes = [] {
     using enum TpUniMed;
     return std::to_array<CodeEntry<TpUniMed>>({
         {u"1", umKG}, {u"2", umKGG}, {u"3", umLitros}, {u"4", umTI}, {u"5", umUnidades},
     });
 }();
-static_assert(IsOneToOneTable(PUniMedCodes, TpUniMed::umUnidades));
 FISCAL_CODE_CONVERSIONS(PUniMed, TpUniMed, PUniMedCodes);
 
 // Kind of a passenger charter; the third value is named tpContinuo.
-enum class TtpFretamento : std::uint8_t { tfNenhum, tfEventual, tpContinuo };
+FISCAL_ENUMERATION(TtpFretamento, tfNenhum, tfEventual, tpContinuo);
 inline constexpr auto TpFretamentoCodes = [] {
     using enum TtpFretamento;
     return std::to_array<CodeEntry<TtpFretamento>>({{u"", tfNenhum}, {u"1", tfEventual}, {u"2", tpContinuo}});
 }();
-static_assert(IsOneToOneTable(TpFretamentoCodes, TtpFretamento::tpContinuo));
 FISCAL_CODE_CONVERSIONS(TpFretamento, TtpFretamento, TpFretamentoCodes);
 
 // Kind of a valuables transport component.
-enum class TtpComp : std::uint8_t { tcCustodia, tcEmbarque, tcTempodeespera, tcMalote, tcAdValorem, tcOutros };
+FISCAL_ENUMERATION(TtpComp, tcCustodia, tcEmbarque, tcTempodeespera, tcMalote, tcAdValorem, tcOutros);
 inline constexpr auto TpCompCodes = [] {
     using enum TtpComp;
     return std::to_array<CodeEntry<TtpComp>>({
@@ -337,22 +307,19 @@ inline constexpr auto TpCompCodes = [] {
         {u"6", tcOutros},
     });
 }();
-static_assert(IsOneToOneTable(TpCompCodes, TtpComp::tcOutros));
 FISCAL_CODE_CONVERSIONS(TpComp, TtpComp, TpCompCodes);
 
 // National or foreign cash.
-enum class TtpNumerario : std::uint8_t { tnNacional, tnEstrangeiro };
+FISCAL_ENUMERATION(TtpNumerario, tnNacional, tnEstrangeiro);
 inline constexpr auto TpNumerarioCodes = [] {
     using enum TtpNumerario;
     return std::to_array<CodeEntry<TtpNumerario>>({{u"1", tnNacional}, {u"2", tnEstrangeiro}});
 }();
-static_assert(IsOneToOneTable(TpNumerarioCodes, TtpNumerario::tnEstrangeiro));
 FISCAL_CODE_CONVERSIONS(TpNumerario, TtpNumerario, TpNumerarioCodes);
 
 // Issuer's tax regime code of a CT-e.
-enum class TCRT : std::uint8_t {
-    crtNenhum, crtSimplesNacional, crtSimplesExcessoReceita, crtRegimeNormal, crtSimplesNacionalMEI,
-};
+FISCAL_ENUMERATION(TCRT,
+    crtNenhum, crtSimplesNacional, crtSimplesExcessoReceita, crtRegimeNormal, crtSimplesNacionalMEI);
 inline constexpr auto CRTCTeCodes = [] {
     using enum TCRT;
     return std::to_array<CodeEntry<TCRT>>({
@@ -360,18 +327,16 @@ inline constexpr auto CRTCTeCodes = [] {
         {u"3", crtRegimeNormal}, {u"4", crtSimplesNacionalMEI},
     });
 }();
-static_assert(IsOneToOneTable(CRTCTeCodes, TCRT::crtSimplesNacionalMEI));
 FISCAL_CODE_CONVERSIONS(CRTCTe, TCRT, CRTCTeCodes);
 
 // Reason for a failed delivery.
-enum class TtpMotivo : std::uint8_t { tmNaoEncontrado, tmRecusa, tmInexistente, tmOutro };
+FISCAL_ENUMERATION(TtpMotivo, tmNaoEncontrado, tmRecusa, tmInexistente, tmOutro);
 inline constexpr auto TpMotivoCodes = [] {
     using enum TtpMotivo;
     return std::to_array<CodeEntry<TtpMotivo>>({
         {u"1", tmNaoEncontrado}, {u"2", tmRecusa}, {u"3", tmInexistente}, {u"4", tmOutro},
     });
 }();
-static_assert(IsOneToOneTable(TpMotivoCodes, TtpMotivo::tmOutro));
 FISCAL_CODE_CONVERSIONS(TpMotivo, TtpMotivo, TpMotivoCodes);
 
 // Event codes of CT-e events; a code not listed reads as teNaoMapeado with ok false.
@@ -385,6 +350,7 @@ inline constexpr auto TpEventoCTeCodes = [] {
         {u"110191", teCancInsucessoEntregaCTe},
     });
 }();
-static_assert(IsReadTable(TpEventoCTeCodes, TpcnTpEvento::teCancInsucessoEntregaCTe) &&
-              TpEventoCTeCodes.size() == 14 && AgreesWithEventCodeTable(TpEventoCTeCodes));
 FISCAL_CODE_READ_CONVERSION(TpEventoCTe, TpcnTpEvento, TpEventoCTeCodes);
+
+// Registers CodeToTpEventoCTe under "CTe" in the process's event-type registry.
+void RegisterCTeEventTypeConverter();

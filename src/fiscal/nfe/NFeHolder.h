@@ -3,9 +3,10 @@
 #include <optional>
 
 #include "fiscal/common/FiscalException.h"
-#include "fiscal/common/pcnConversao.h"
+#include "fiscal/common/pcnConversaoDocumento.h"
 #include "fiscal/nfe/NFeNotasFiscais.h"
 #include "fiscal/nfe/pcnConversaoNFe.h"
+#include "fiscal/nfe/pcnEnvEventoNFe.h"
 
 // Raised by the NF-e holder and its document list.
 class ENFeHolderException : public EFiscalException {
@@ -34,7 +35,7 @@ struct TNFeDANFE {
     TpcnTipoImpressao TipoDANFE = TpcnTipoImpressao::tiRetrato;
 };
 
-// Holds the NF-e document list for the life of the program.
+// Holds the NF-e document list and the NF-e event holder for the life of the program.
 class TNFeHolder {
 public:
     TNFeHolder();
@@ -48,6 +49,10 @@ public:
     TNotasFiscais& NotasFiscais() { return FNotasFiscais; }
     const TNotasFiscais& NotasFiscais() const { return FNotasFiscais; }
 
+    pcnEventoNFe::TEventoNFe& EventoNFe() { return FEventoNFe; }
+    const pcnEventoNFe::TEventoNFe& EventoNFe() const { return FEventoNFe; }
+
 private:
     TNotasFiscais FNotasFiscais;
+    pcnEventoNFe::TEventoNFe FEventoNFe;
 };

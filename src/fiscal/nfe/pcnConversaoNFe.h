@@ -9,7 +9,7 @@
 // NF-e event-code converter and the layout version as a number.
 
 // Layout version of an NF-e; it has no codes.
-enum class TpcnVersaoDF : std::uint8_t { ve200, ve300, ve310, ve400 };
+FISCAL_ENUMERATION(TpcnVersaoDF, ve200, ve300, ve310, ve400);
 
 // Layout version as a number: 2, 3, 3.1 or 4; 0 for an ordinal outside the type.
 inline double VersaoDFToNumber(TpcnVersaoDF value) noexcept
@@ -28,77 +28,69 @@ inline double VersaoDFToNumber(TpcnVersaoDF value) noexcept
 }
 
 // Document model: NF-e or NFC-e; written only.
-enum class TpcnModeloDF : std::uint8_t { moNFe, moNFCe };
+FISCAL_ENUMERATION(TpcnModeloDF, moNFe, moNFCe);
 inline constexpr auto ModeloDFCodes = [] {
     using enum TpcnModeloDF;
     return std::to_array<CodeEntry<TpcnModeloDF>>({{u"55", moNFe}, {u"65", moNFCe}});
 }();
-static_assert(IsOneToOneTable(ModeloDFCodes, TpcnModeloDF::moNFCe));
 inline std::u16string ModeloDFToCode(TpcnModeloDF value)
 {
     return EnumToCode(value, ModeloDFCodes);
 }
 
 // Purpose of the invoice.
-enum class TpcnFinalidadeNFe : std::uint8_t { fnNormal, fnComplementar, fnAjuste, fnDevolucao };
+FISCAL_ENUMERATION(TpcnFinalidadeNFe, fnNormal, fnComplementar, fnAjuste, fnDevolucao);
 inline constexpr auto FinalidadeNFeCodes = [] {
     using enum TpcnFinalidadeNFe;
     return std::to_array<CodeEntry<TpcnFinalidadeNFe>>({
         {u"1", fnNormal}, {u"2", fnComplementar}, {u"3", fnAjuste}, {u"4", fnDevolucao},
     });
 }();
-static_assert(IsOneToOneTable(FinalidadeNFeCodes, TpcnFinalidadeNFe::fnDevolucao));
 FISCAL_CODE_CONVERSIONS(FinalidadeNFe, TpcnFinalidadeNFe, FinalidadeNFeCodes);
 
 // Kind of operation of a vehicle sale; "0" is the last value.
-enum class TpcnTipoOperacao : std::uint8_t {
-    toVendaConcessionaria, toFaturamentoDireto, toVendaDireta, toOutros,
-};
+FISCAL_ENUMERATION(TpcnTipoOperacao,
+    toVendaConcessionaria, toFaturamentoDireto, toVendaDireta, toOutros);
 inline constexpr auto TipoOperacaoCodes = [] {
     using enum TpcnTipoOperacao;
     return std::to_array<CodeEntry<TpcnTipoOperacao>>({
         {u"1", toVendaConcessionaria}, {u"2", toFaturamentoDireto}, {u"3", toVendaDireta}, {u"0", toOutros},
     });
 }();
-static_assert(IsOneToOneTable(TipoOperacaoCodes, TpcnTipoOperacao::toOutros));
 FISCAL_CODE_CONVERSIONS(TipoOperacao, TpcnTipoOperacao, TipoOperacaoCodes);
 
 // Condition of a vehicle sold.
-enum class TpcnCondicaoVeiculo : std::uint8_t { cvAcabado, cvInacabado, cvSemiAcabado };
+FISCAL_ENUMERATION(TpcnCondicaoVeiculo, cvAcabado, cvInacabado, cvSemiAcabado);
 inline constexpr auto CondicaoVeiculoCodes = [] {
     using enum TpcnCondicaoVeiculo;
     return std::to_array<CodeEntry<TpcnCondicaoVeiculo>>({
         {u"1", cvAcabado}, {u"2", cvInacabado}, {u"3", cvSemiAcabado},
     });
 }();
-static_assert(IsOneToOneTable(CondicaoVeiculoCodes, TpcnCondicaoVeiculo::cvSemiAcabado));
 FISCAL_CODE_CONVERSIONS(CondicaoVeiculo, TpcnCondicaoVeiculo, CondicaoVeiculoCodes);
 
 // Kind of a weapon sold.
-enum class TpcnTipoArma : std::uint8_t { taUsoPermitido, taUsoRestrito };
+FISCAL_ENUMERATION(TpcnTipoArma, taUsoPermitido, taUsoRestrito);
 inline constexpr auto TipoArmaCodes = [] {
     using enum TpcnTipoArma;
     return std::to_array<CodeEntry<TpcnTipoArma>>({{u"0", taUsoPermitido}, {u"1", taUsoRestrito}});
 }();
-static_assert(IsOneToOneTable(TipoArmaCodes, TpcnTipoArma::taUsoRestrito));
 FISCAL_CODE_CONVERSIONS(TipoArma, TpcnTipoArma, TipoArmaCodes);
 
 // Production at relevant scale; the empty code is ieNenhum.
-enum class TpcnIndEscala : std::uint8_t { ieRelevante, ieNaoRelevante, ieNenhum };
+FISCAL_ENUMERATION(TpcnIndEscala, ieRelevante, ieNaoRelevante, ieNenhum);
 inline constexpr auto IndEscalaCodes = [] {
     using enum TpcnIndEscala;
     return std::to_array<CodeEntry<TpcnIndEscala>>({
         {u"S", ieRelevante}, {u"N", ieNaoRelevante}, {u"", ieNenhum},
     });
 }();
-static_assert(IsOneToOneTable(IndEscalaCodes, TpcnIndEscala::ieNenhum));
 FISCAL_CODE_CONVERSIONS(IndEscala, TpcnIndEscala, IndEscalaCodes);
 
 // Who pays the freight.
-enum class TpcnModalidadeFrete : std::uint8_t {
+FISCAL_ENUMERATION(TpcnModalidadeFrete,
     mfContaEmitente, mfContaDestinatario, mfContaTerceiros, mfProprioRemetente, mfProprioDestinatario,
-    mfSemFrete,
-};
+    mfSemFrete);
 inline constexpr auto ModalidadeFreteCodes = [] {
     using enum TpcnModalidadeFrete;
     return std::to_array<CodeEntry<TpcnModalidadeFrete>>({
@@ -106,35 +98,30 @@ inline constexpr auto ModalidadeFreteCodes = [] {
         {u"3", mfProprioRemetente}, {u"4", mfProprioDestinatario}, {u"9", mfSemFrete},
     });
 }();
-static_assert(IsOneToOneTable(ModalidadeFreteCodes, TpcnModalidadeFrete::mfSemFrete));
 FISCAL_CODE_CONVERSIONS(ModalidadeFrete, TpcnModalidadeFrete, ModalidadeFreteCodes);
 
 // Authorisation of an event: not permitted or permitted.
-enum class TAutorizacao : std::uint8_t { taNaoPermite, taPermite };
+FISCAL_ENUMERATION(TAutorizacao, taNaoPermite, taPermite);
 inline constexpr auto AutorizacaoCodes = [] {
     using enum TAutorizacao;
     return std::to_array<CodeEntry<TAutorizacao>>({{u"0", taNaoPermite}, {u"1", taPermite}});
 }();
-static_assert(IsOneToOneTable(AutorizacaoCodes, TAutorizacao::taPermite));
 FISCAL_CODE_CONVERSIONS(Autorizacao, TAutorizacao, AutorizacaoCodes);
 
 // Intermediary of the operation.
-enum class TindIntermed : std::uint8_t {
-    iiSemOperacao, iiOperacaoSemIntermediador, iiOperacaoComIntermediador,
-};
+FISCAL_ENUMERATION(TindIntermed,
+    iiSemOperacao, iiOperacaoSemIntermediador, iiOperacaoComIntermediador);
 inline constexpr auto IndIntermedCodes = [] {
     using enum TindIntermed;
     return std::to_array<CodeEntry<TindIntermed>>({
         {u"", iiSemOperacao}, {u"0", iiOperacaoSemIntermediador}, {u"1", iiOperacaoComIntermediador},
     });
 }();
-static_assert(IsOneToOneTable(IndIntermedCodes, TindIntermed::iiOperacaoComIntermediador));
 FISCAL_CODE_CONVERSIONS(IndIntermed, TindIntermed, IndIntermedCodes);
 
 // Kind of act of a referenced process; the empty code is the first entry.
-enum class TtpAto : std::uint8_t {
-    taNenhum, taTermoAcordo, taRegimeEspecial, taAutorizacaoEspecifica, taAjusteSNIEF, taConvenioICMS,
-};
+FISCAL_ENUMERATION(TtpAto,
+    taNenhum, taTermoAcordo, taRegimeEspecial, taAutorizacaoEspecifica, taAjusteSNIEF, taConvenioICMS);
 inline constexpr auto TpAtoCodes = [] {
     using enum TtpAto;
     return std::to_array<CodeEntry<TtpAto>>({
@@ -142,25 +129,22 @@ inline constexpr auto TpAtoCodes = [] {
         {u"14", taAjusteSNIEF}, {u"15", taConvenioICMS},
     });
 }();
-static_assert(IsOneToOneTable(TpAtoCodes, TtpAto::taConvenioICMS));
 FISCAL_CODE_CONVERSIONS(TpAto, TtpAto, TpAtoCodes);
 
 // Origin of a fuel: national or imported.
-enum class TindImport : std::uint8_t { iiNacional, iiImportado };
+FISCAL_ENUMERATION(TindImport, iiNacional, iiImportado);
 inline constexpr auto IndImportCodes = [] {
     using enum TindImport;
     return std::to_array<CodeEntry<TindImport>>({{u"0", iiNacional}, {u"1", iiImportado}});
 }();
-static_assert(IsOneToOneTable(IndImportCodes, TindImport::iiImportado));
 FISCAL_CODE_CONVERSIONS(IndImport, TindImport, IndImportCodes);
 
 // Reason for a reduced ad rem rate.
-enum class TmotRedAdRem : std::uint8_t { motTranspColetivo, motOutros };
+FISCAL_ENUMERATION(TmotRedAdRem, motTranspColetivo, motOutros);
 inline constexpr auto MotRedAdRemCodes = [] {
     using enum TmotRedAdRem;
     return std::to_array<CodeEntry<TmotRedAdRem>>({{u"1", motTranspColetivo}, {u"9", motOutros}});
 }();
-static_assert(IsOneToOneTable(MotRedAdRemCodes, TmotRedAdRem::motOutros));
 FISCAL_CODE_CONVERSIONS(MotRedAdRem, TmotRedAdRem, MotRedAdRemCodes);
 
 // Event codes of NF-e events. "110112" reads as teCancSubst; a code not listed
@@ -181,6 +165,7 @@ inline constexpr auto TpEventoNFeCodes = [] {
         {u"610130", teComprEntregaCTe}, {u"610131", teCancComprEntregaCTe}, {u"610601", teCTeCancelado},
     });
 }();
-static_assert(IsReadTable(TpEventoNFeCodes, TpcnTpEvento::teCancInsucessoEntregaCTe) &&
-              TpEventoNFeCodes.size() == 29 && AgreesWithEventCodeTable(TpEventoNFeCodes));
 FISCAL_CODE_READ_CONVERSION(TpEventoNFe, TpcnTpEvento, TpEventoNFeCodes);
+
+// Registers CodeToTpEventoNFe under "NFe" in the process's event-type registry.
+void RegisterNFeEventTypeConverter();

@@ -9,6 +9,8 @@
 #include "fiscal/common/pcnConversao.h"
 #include "fiscal/common/pcnSignature.h"
 #include "fiscal/nfe/pcnConversaoNFe.h"
+#include "fiscal/nfe/pcnNFeItens.h"
+#include "fiscal/nfe/pcnNFeTotais.h"
 #include "fiscal/nfe/pcnProcNFe.h"
 
 // The NF-e document model. Groups are value members; repeated groups are
@@ -190,6 +192,16 @@ struct TNFe {
     TRetirada Retirada;
     TEntrega Entrega;
     TautXMLCollection autXML;
+    TDetCollection Det;
+    TTotal Total;
+    TTransp Transp;
+    TCobr Cobr;
+    TpagCollection pag;
+    TinfIntermed infIntermed;
+    TInfAdic InfAdic;
+    TExporta exporta;
+    TCompra compra;
+    TCana cana;
     TinfNFeSupl infNFeSupl;
     TSignature signature;
     TProcNFe procNFe;

@@ -5,6 +5,7 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/pcnSignature.h"
 #include "fiscal/nfe/pcnNFeCampos.h"
+#include "fiscal/nfe/pcnNFeCamposTotais.h"
 
 namespace pcnNFe {
 
@@ -14,17 +15,25 @@ bool TNFeR::LerXml()
     LerChaveEVersao();
     LerIde();
     LerEmit();
-    LerAvulsa();
+    LerGrupo(1, u"avulsa", CamposAvulsa, NFe.Avulsa);
     LerDest();
     LerRetirada();
     LerEntrega();
-    LerAutXML();
-    // The items, then total, transp, cobr, pag, infIntermed, infAdic,
-    // exporta, compra and cana, are read here.
-    LerInfRespTec();
+    LerLista(1, u"autXML", NFe.autXML, CamposAutXML);
+    LerDet();
+    LerTotal();
+    LerTransp();
+    LerCobr();
+    LerPag();
+    LerGrupo(1, u"infIntermed", CamposInfIntermed, NFe.infIntermed);
+    LerInfAdic();
+    LerGrupo(1, u"exporta", CamposExporta, NFe.exporta);
+    LerGrupo(1, u"compra", CamposCompra, NFe.compra);
+    LerCana();
+    LerGrupo(1, u"infRespTec", CamposInfRespTec, NFe.infRespTec);
     LerSignature();
     LerInfNFeSupl();
-    LerProtNFe();
+    LerGrupo(1, u"protNFe", CamposProtNFe, NFe.procNFe);
     return true;
 }
 
@@ -52,16 +61,14 @@ void TNFeR::LerIde()
 void TNFeR::LerNFref()
 {
     Leitor.rExtrai(1, u"ide");
-    NFe.Ide.NFref.Clear();
-    for (int i = 1; !Leitor.rExtrai(2, u"NFref", {}, i).empty(); ++i) {
-        TNFrefCollectionItem& ref = NFe.Ide.NFref.New();
+    LerLista(2, u"NFref", NFe.Ide.NFref, [this](TNFrefCollectionItem& ref) {
         ReadFields(Leitor, CamposNFref, ref);
         if (Presente(u"refNF"))
             ReadFields(Leitor, CamposRefNF, ref.RefNF);
         if (Presente(u"refNFP"))
             ReadFields(Leitor, CamposRefNFP, ref.RefNFP);
         ReadFields(Leitor, CamposRefECF, ref.RefECF);
-    }
+    });
 }
 
 void TNFeR::LerEmit()
@@ -79,12 +86,6 @@ void TNFeR::LerEndereco(TenderEmit& endereco)
         endereco.cPais = 1058;
     if (endereco.xPais.empty())
         endereco.xPais = u"BRASIL";
-}
-
-void TNFeR::LerAvulsa()
-{
-    if (!Leitor.rExtrai(1, u"avulsa").empty())
-        ReadFields(Leitor, CamposAvulsa, NFe.Avulsa);
 }
 
 void TNFeR::LerDest()
@@ -116,19 +117,6 @@ void TNFeR::LerLocal(TRetirada& local)
     ReadFields(Leitor, CamposLocalContato, local);
 }
 
-void TNFeR::LerAutXML()
-{
-    NFe.autXML.Clear();
-    for (int i = 1; !Leitor.rExtrai(1, u"autXML", {}, i).empty(); ++i)
-        ReadFields(Leitor, CamposAutXML, NFe.autXML.New());
-}
-
-void TNFeR::LerInfRespTec()
-{
-    if (!Leitor.rExtrai(1, u"infRespTec").empty())
-        ReadFields(Leitor, CamposInfRespTec, NFe.infRespTec);
-}
-
 void TNFeR::LerSignature()
 {
     Leitor.SetGrupo(Leitor.Arquivo());
@@ -143,12 +131,6 @@ void TNFeR::LerInfNFeSupl()
         ReplaceOccurrences(AsText(Leitor.rCampo(TpcnTipoCampo::tcStr, u"qrCode")), u"<![CDATA[", u"", {});
     NFe.infNFeSupl.qrCode = ReplaceOccurrences(qrCode, u"]]>", u"", {});
     ReadFields(Leitor, CamposInfNFeSupl, NFe.infNFeSupl);
-}
-
-void TNFeR::LerProtNFe()
-{
-    if (!Leitor.rExtrai(1, u"protNFe").empty())
-        ReadFields(Leitor, CamposProtNFe, NFe.procNFe);
 }
 
 bool TNFeR::Presente(std::u16string_view TAG)

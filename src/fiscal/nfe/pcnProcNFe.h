@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fiscal/common/FiscalDateTime.h"
-#include "fiscal/common/pcnConversao.h"
+#include "fiscal/common/pcnConversaoDocumento.h"
 
 namespace pcnNFe {
 

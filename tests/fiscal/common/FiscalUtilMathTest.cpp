@@ -40,7 +40,7 @@ TEST(FiscalUtilMath, EitherSeparatorIsReadAsDecimalWhateverTheProcessSeparator)
 
 TEST(FiscalUtilMath, NumbersIgnoreTheCLocaleOfTheProcess)
 {
-    // Build a locale whose decimal point is a comma when none is installed.
+    // A locale whose decimal point is a comma: an installed one first.
     const char* names[] = {"pt_BR.UTF-8", "de_DE.UTF-8", "pt_BR.utf8", "de_DE.utf8"};
     const char* chosen = nullptr;
     for (const char* name : names)
@@ -48,14 +48,9 @@ TEST(FiscalUtilMath, NumbersIgnoreTheCLocaleOfTheProcess)
             chosen = name;
             break;
         }
-    if (!chosen) {
-        const std::string dir = std::string(TM_TEST_BINARY_DIR) + "/locales";
-        const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
-                                    "/de_DE.UTF-8' >/dev/null 2>&1";
-        if (std::system(command.c_str()) == 0 && setenv("LOCPATH", dir.c_str(), 1) == 0 &&
-            std::setlocale(LC_ALL, "de_DE.UTF-8"))
-            chosen = "de_DE.UTF-8";
-    }
+    // Else the one the build compiled.
+    if (!chosen && setenv("LOCPATH", TM_TEST_LOCALE_DIR, 1) == 0 && std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        chosen = "de_DE.UTF-8";
     if (!chosen || std::string(std::localeconv()->decimal_point) != ",") {
         std::setlocale(LC_ALL, "C");
         GTEST_SKIP() << "no locale with a decimal comma available";

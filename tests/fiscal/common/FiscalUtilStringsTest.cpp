@@ -1,5 +1,8 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -30,7 +33,7 @@ TEST(FiscalUtilStrings, SearchFunctionsCountFromOneAndNeverFindAnEmptyPattern)
     EXPECT_EQ(OccurrenceCount(u"abc", u""), 0);
 }
 
-// The block-skipping searches give what the library's search gives, at every
+// The searches give what the library's search gives, at every
 // offset, on texts long enough to hold several blocks.
 TEST(FiscalUtilStrings, FindCharAndFindTextGiveTheLibrarySearchResults)
 {
@@ -100,3 +103,44 @@ TEST(FiscalUtilStrings, SliceBetween)
     EXPECT_EQ(SliceBetween(u"xa]", u"[", u"]", false), u"");
     EXPECT_EQ(SliceBetween(u"x[a", u"[", u"]", false), u"");
 }
+
+namespace {
+
+// The first occurrence by comparing at every index, as the fast searches must find it.
+std::size_t FindSlowly(std::u16string_view s, std::u16string_view sub, std::size_t from, bool ignoreCase)
+{
+    const auto fold = [ignoreCase](char16_t c) { return ignoreCase ? UpperAZ(c) : c; };
+    for (std::size_t i = from; sub.size() <= s.size() && i <= s.size() - sub.size(); ++i)
+        if (std::equal(sub.begin(), sub.end(), s.begin() + static_cast<std::ptrdiff_t>(i),
+                       [&](char16_t a, char16_t b) { return fold(a) == fold(b); }))
+            return i;
+    return std::u16string_view::npos;
+}
+
+TEST(FiscalUtilStrings, FastSearchesFindTheFirstOccurrence)
+{
+    // Few letters, sharing the low byte of their codes, so that shifts are tried at every length.
+    constexpr char16_t letras[] = {u'a', u'A', u'b', u'<', u'/', u'\u0161', u'\u0141', u'\u0241'};
+    std::uint32_t semente = 12345;
+    const auto proximo = [&semente](std::uint32_t limite) {
+        semente = semente * 1103515245u + 12345u;
+        return (semente >> 16) % limite;
+    };
+    for (int caso = 0; caso < 4000; ++caso) {
+        std::u16string texto(proximo(caso % 5 == 0 ? 700 : 40), u'a');
+        for (char16_t& c : texto)
+            c = letras[proximo(8)];
+        std::u16string padrao(1 + proximo(caso % 5 == 0 ? 300 : 6), u'a');
+        for (char16_t& c : padrao)
+            c = letras[proximo(8)];
+        if (proximo(2) == 0 && padrao.size() <= texto.size())
+            padrao = texto.substr(proximo(static_cast<std::uint32_t>(texto.size() - padrao.size() + 1)), padrao.size());
+        const std::size_t de = proximo(8);
+        ASSERT_EQ(FindText(texto, padrao, de), FindSlowly(texto, padrao, de, false)) << caso;
+        ASSERT_EQ(FindIgnoringCaseAZ(texto, padrao, de), FindSlowly(texto, padrao, de, true)) << caso;
+    }
+    EXPECT_EQ(FindText(u"abc", u"", 3), 3u);
+    EXPECT_EQ(FindText(u"abc", u"", 4), std::u16string_view::npos);
+}
+
+}  // namespace

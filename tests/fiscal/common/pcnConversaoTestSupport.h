@@ -2,9 +2,13 @@
 
 #include "fiscal/common/ConversionEngine.h"
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Outcome of a code-to-value conversion: the ordinal and the ok flag. The
 // conversion runs twice, with ok preset true and false; a flag that depends
@@ -33,20 +37,40 @@ ReadOutcome Read(F convert, std::u16string_view s)
     return {Ordinal(first) == Ordinal(second) ? unsigned{Ordinal(first)} : 1000u, ok};
 }
 
+// A code and what reading it gives.
 template <class E>
-ReadOutcome Gives(E value, bool ok)
+struct Reads {
+    std::u16string_view Code;
+    E Value;
+    bool Ok;
+};
+
+// A value and the text written for it.
+template <class E>
+struct Writes {
+    E Value;
+    std::u16string_view Text;
+};
+
+template <class F, class E = std::invoke_result_t<F, bool&, std::u16string_view>>
+void ExpectReads(const char* name, F convert, std::initializer_list<Reads<E>> cases)
 {
-    return {Ordinal(value), int{ok}};
+    for (const Reads<E>& c : cases)
+        EXPECT_EQ(Read(convert, c.Code), (ReadOutcome{Ordinal(c.Value), int{c.Ok}}))
+            << name << " " << testing::PrintToString(std::u16string(c.Code));
 }
 
-struct ReadCase {
-    const char* Label;
-    ReadOutcome Got;
-    ReadOutcome Want;
-};
+template <class E, class F>
+void ExpectWrites(const char* name, F write, std::initializer_list<Writes<E>> cases)
+{
+    for (const Writes<E>& c : cases)
+        EXPECT_EQ(write(c.Value), c.Text) << name << " of ordinal " << unsigned{Ordinal(c.Value)};
+}
 
-struct WriteCase {
-    const char* Label;
-    std::u16string Got;
-    std::u16string Want;
-};
+// A table of codes read by CodeTo<Stem>:
+//   EXPECT_READS(TipoAmbiente, {u"2", TpcnTipoAmbiente::taHomologacao, true}, ...);
+#define EXPECT_READS(Stem, ...) ExpectReads(#Stem, CodeTo##Stem, {__VA_ARGS__})
+
+// A table of texts a function writes for values of Type:
+//   EXPECT_WRITES(TipoAmbienteToCode, TpcnTipoAmbiente, {NoValue<TpcnTipoAmbiente>, u""}, ...);
+#define EXPECT_WRITES(Function, Type, ...) ExpectWrites<Type>(#Function, Function, {__VA_ARGS__})

@@ -5,6 +5,7 @@
 #include "fiscal/common/pcnLeitor.h"
 #include "PlainLeitor.h"
 #include "ProcessFormats.h"
+#include "support/Corpus.h"
 
 #include <gtest/gtest.h>
 
@@ -213,19 +214,20 @@ TEST(TLeitor, FloatIsIntStringReadsImpliedDecimals)
     EXPECT_THROW(leitor.rCampo(tcDe2, u"w"), EConvertError);
 }
 
-TEST(TLeitor, ConversionHookComesFirst)
+TEST(TLeitor, ConversionSeesTheTrimmedContentOfTheFieldAsked)
 {
-    TLeitor leitor = ReaderOn(u"<g><v>12</v><w>7</w></g>");
-    FieldConversionHook = [](TpcnTipoCampo kind, std::u16string_view tag, std::u16string_view content,
-                             bool& handled, FieldValue& result) {
-        if (tag == u"V" && kind == tcInt) {
-            handled = true;
-            result = u"hooked " + std::u16string(content);
-        }
-    };
-    EXPECT_EQ(leitor.rCampo(tcInt, u"v"), FieldValue{u"hooked 12"});
+    // The tag is found ignoring a-z case and blanks around it; the kind converts
+    // the content without its blanks; each field is read on its own.
+    TLeitor leitor = ReaderOn(u"<g><v>  12 </v><w>7</w><x> 1 2 </x></g>");
+    EXPECT_EQ(leitor.rCampo(tcInt, u" V "), FieldValue{std::int32_t{12}});
+    EXPECT_EQ(leitor.rCampo(tcStr, u"v"), FieldValue{u"12"});
     EXPECT_EQ(leitor.rCampo(tcInt, u"w"), FieldValue{std::int32_t{7}});
-    FieldConversionHook = nullptr;
+    try {
+        leitor.rCampo(tcNumStr, u"x");
+        ADD_FAILURE() << "no error for a kind that is not read";
+    } catch (const EFiscalException& error) {
+        EXPECT_EQ(error.Message(), u"Tag <X> com conteúdo inválido. 1 2");
+    }
 }
 
 TEST(TLeitor, Attributes)
@@ -395,9 +397,8 @@ TEST(TLeitor, CraftedGroupsWithoutEndTagsAreReadInLinearTime)
 // plain transcription.
 TEST(TLeitor, AgreesWithThePlainAlgorithmOnTheCorpus)
 {
-    const std::filesystem::path corpus(TM_TEST_CORPUS_DIR);
-    if (!std::filesystem::is_directory(corpus))
-        GTEST_SKIP() << "no corpus at " << corpus;
+    TM_REQUIRE_CORPUS();
+    const std::filesystem::path corpus = corpus::kFolder;
     const std::u16string documents[] = {u"infNFe", u"infCte", u"infCFe", u"infEvento", u"protNFe"};
     const std::u16string groups[] = {u"ide",  u"emit", u"dest", u"det",       u"prod",    u"imposto",
                                      u"ICMS", u"infQ", u"MP",   u"Signature", u"infProt", u"detEvento"};

@@ -4,47 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "NFeReaderFixture.h"
 #include "NFeTestDocuments.h"
 #include "fiscal/common/FiscalException.h"
-#include "fiscal/nfe/NFeHolder.h"
 
 namespace {
 
 using namespace pcnNFe;
 using nfetest::Documento;
 using nfetest::Texto;
-
-double Quando(int ano, int mes, int dia, int hora = 0, int minuto = 0, int segundo = 0)
-{
-    return EncodeDate(ano, mes, dia).Value + EncodeTime(hora, minuto, segundo).Value;
-}
-
-class NFeReader : public ::testing::Test {
-protected:
-    // The single document of a text, read through the holder's list.
-    const TNFe& Ler(const std::string& bytes)
-    {
-        notas.Clear();
-        notas.LoadFromString(Texto(bytes));
-        EXPECT_EQ(notas.Count(), 1);
-        return notas.Items(0).NFe;
-    }
-
-    // The message of the error that reading the text raises.
-    std::u16string Erro(const std::string& bytes)
-    {
-        notas.Clear();
-        try {
-            notas.LoadFromString(Texto(bytes));
-        } catch (const EFiscalException& e) {
-            return e.Message();
-        }
-        return u"(no error)";
-    }
-
-    TNFeHolder holder;
-    TNotasFiscais& notas = holder.NotasFiscais();
-};
+using nfetest::NFeReader;
+using nfetest::Quando;
 
 TEST_F(NFeReader, ReadsEveryGroupOfADocument)
 {

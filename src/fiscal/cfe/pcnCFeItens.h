@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pcnCFe {
+
+// The item groups of a receipt, cut from the document text between its first
+// "<det nItem=" and its first "<total" (none when either is missing): each
+// is the text from the first "<det nItem=" through the first "</det>" of what
+// is left once the groups cut before are taken out. Linear in the text.
+class TItensCFe {
+public:
+    explicit TItensCFe(std::u16string_view Documento);
+
+    // The next group; empty when no "<det nItem=" is left before a "</det>".
+    std::u16string Proximo();
+
+private:
+    std::size_t Busca(std::u16string_view padrao) const;
+    std::u16string Trecho(std::size_t inicio, std::size_t fim) const;
+
+    // What is left is FAntes + FResto. FAntes, the last characters left in
+    // front of the groups cut so far, holds neither tag whole; a tag may
+    // begin in it and end in FResto.
+    std::u16string FAntes;
+    std::u16string_view FResto;
+};
+
+}  // namespace pcnCFe

@@ -1,0 +1,198 @@
+#include "fiscal/cfe/pcnCFeR.h"
+
+#include "fiscal/cfe/pcnCFeCampos.h"
+#include "fiscal/cfe/pcnCFeItens.h"
+#include "fiscal/common/FiscalUtilMath.h"
+#include "fiscal/common/FiscalUtilStrings.h"
+
+namespace pcnCFe {
+
+namespace {
+
+constexpr double kVersaoObsFiscoAdic = 700;   // up to it: obsFisco inside infAdic
+constexpr double kVersaoObsFiscoCFe = 800;    // from it: obsFisco anywhere
+
+// An attribute holding a version, rounded to four decimals; current when it is not a number.
+Currency VersaoDoAtributo(TLeitor& Leitor, std::u16string_view Atributo, Currency Atual)
+{
+    const double atual = static_cast<double>(Atual.Units) / Currency::Scale;
+    return DoubleToCurrency(ParseFloatOrDefault(AsText(Leitor.rAtributo(Atributo)), atual));
+}
+
+// The number of an item group: from after "nItem=" and its opening quote up
+// to the next quote.
+std::int32_t NumeroItem(std::u16string_view Item, char16_t Aspas)
+{
+    const std::size_t atributo = Item.find(u"nItem=");
+    const std::size_t inicio = std::min(atributo + 7, Item.size());
+    const std::size_t fim = Item.find(Aspas, inicio);
+    return StrToInt(fim == std::u16string_view::npos ? std::u16string_view() : Item.substr(inicio, fim - inicio));
+}
+
+}  // namespace
+
+bool TCFeR::LerXml()
+{
+    const std::u16string documento = Leitor.Arquivo();
+    const char16_t aspas = documento.find(u"versao='") != std::u16string::npos ? u'\'' : u'"';
+    if (documento.find(u"<nserieSAT>") != std::u16string::npos)
+        CFe.Clear();
+    LerInfCFe();
+    LerIde();
+    LerEmit();
+    LerDest();
+    LerEntrega();
+    LerItens(documento, aspas);
+    Leitor.SetArquivo(documento);
+    LerTotal();
+    LerPgto();
+    LerInfAdic();
+    LerObsFisco();
+    LerSignature();
+    return true;
+}
+
+void TCFeR::LerInfCFe()
+{
+    if (Leitor.rExtrai(1, u"infCFe").empty())
+        return;
+    TInfCFe& inf = CFe.infCFe;
+    inf.ID = ChaveDoId(AsText(Leitor.rAtributo(u"Id")));
+    inf.versao = VersaoDoAtributo(Leitor, u"versao", inf.versao);
+    TryStrToInt(AsText(Leitor.rAtributo(u"versaoSB")), inf.versaoSB);
+    inf.versaoDadosEnt = VersaoDoAtributo(Leitor, u"versaoDadosEnt", inf.versaoDadosEnt);
+}
+
+void TCFeR::LerIde()
+{
+    if (Leitor.rExtrai(1, u"ide").empty())
+        return;
+    ReadFields(Leitor, CamposIdeEmissao, static_cast<TIdeSAT&>(CFe.ide));
+    ReadFields(Leitor, CamposIdeAmbiente, CFe.ide);
+    ReadFields(Leitor, CamposIdeCaixa, static_cast<TIdeSAT&>(CFe.ide));
+}
+
+void TCFeR::LerEmit()
+{
+    if (Leitor.rExtrai(1, u"emit").empty())
+        return;
+    ReadFields(Leitor, CamposEmit, CFe.Emit);
+    if (!Leitor.rExtrai(2, u"enderEmit").empty())
+        ReadFields(Leitor, CamposEnderEmit, CFe.Emit.EnderEmit);
+}
+
+void TCFeR::LerDest()
+{
+    if (!Leitor.rExtrai(1, u"dest").empty())
+        ReadFields(Leitor, CamposDest, CFe.Dest);
+}
+
+void TCFeR::LerEntrega()
+{
+    if (!Leitor.rExtrai(1, u"entrega").empty())
+        ReadFields(Leitor, CamposEntrega, CFe.Entrega);
+}
+
+void TCFeR::LerItens(std::u16string_view Documento, char16_t Aspas)
+{
+    TItensCFe itens(Documento);
+    for (std::u16string item = itens.Proximo(); !item.empty(); item = itens.Proximo())
+        LerItem(item, Aspas);
+}
+
+// The item's group is its own det text, whatever way its number is written.
+void TCFeR::LerItem(std::u16string_view Item, char16_t Aspas)
+{
+    Leitor.SetArquivo(Concat(u"Item ", Item));
+    const std::int32_t numero = NumeroItem(Item, Aspas);
+    Leitor.rExtrai(1, u"det");
+    TDetCollectionItem& det = CFe.Det.New();
+    det.nItem = numero;
+    ReadFields(Leitor, CamposDet, det);
+    LerProd(det.Prod);
+    LerImposto(det.Imposto);
+}
+
+// Cut without a test: a missing prod reads empty values, and its lists are
+// searched in the text level 2 still holds.
+void TCFeR::LerProd(TProd& Prod)
+{
+    Leitor.rExtrai(2, u"prod");
+    ReadFields(Leitor, CamposProd, Prod, Versao());
+    Prod.EhCombustivel = Prod.indRegra == TpcnindRegra::irTruncamento;
+    for (int i = 1; !Leitor.rExtrai(3, u"obsFiscoDet", {}, i).empty(); ++i) {
+        TobsFiscoDetCollectionItem& obs = Prod.obsFiscoDet.New();
+        obs.xCampoDet = AsText(Leitor.rAtributo(u"xCampoDet"));
+        ReadFields(Leitor, CamposObsFiscoDet, obs);
+    }
+}
+
+// Cut without a test, as prod.
+void TCFeR::LerImposto(TImposto& Imposto)
+{
+    Leitor.rExtrai(2, u"imposto");
+    ReadFields(Leitor, CamposImposto, Imposto);
+    auto grupo = [this](std::u16string_view tag, const auto& campos, auto& valores) {
+        if (!Leitor.rExtrai(3, tag).empty())
+            ReadFields(Leitor, campos, valores);
+    };
+    grupo(u"ICMS", CamposICMS, Imposto.ICMS);
+    grupo(u"PIS", CamposPIS, Imposto.PIS);
+    grupo(u"PISST", CamposPISST, Imposto.PISST);
+    grupo(u"COFINS", CamposCOFINS, Imposto.COFINS);
+    grupo(u"COFINSST", CamposCOFINSST, Imposto.COFINSST);
+    grupo(u"ISSQN", CamposISSQN, Imposto.ISSQN);
+}
+
+void TCFeR::LerTotal()
+{
+    if (Leitor.rExtrai(1, u"total").empty())
+        return;
+    TTotal& total = CFe.Total;
+    ReadFields(Leitor, CamposTotal, total);
+    if (!Leitor.rExtrai(2, u"ICMSTot").empty())
+        ReadFields(Leitor, CamposICMSTot, total.ICMSTot);
+    if (!Leitor.rExtrai(2, u"ISSQNtot").empty())
+        ReadFields(Leitor, CamposISSQNtot, total.ISSQNtot);
+    if (!Leitor.rExtrai(2, u"DescAcrEntr").empty())
+        ReadFields(Leitor, CamposDescAcrEntr, total.DescAcrEntr);
+}
+
+void TCFeR::LerPgto()
+{
+    if (Leitor.rExtrai(1, u"pgto").empty())
+        return;
+    ReadFields(Leitor, CamposPgto, CFe.Pagto);
+    for (int i = 1; !Leitor.rExtrai(2, u"MP", {}, i).empty(); ++i)
+        ReadFields(Leitor, CamposMP, CFe.Pagto.New(), Versao());
+}
+
+void TCFeR::LerInfAdic()
+{
+    if (Leitor.rExtrai(1, u"infAdic").empty())
+        return;
+    ReadFields(Leitor, CamposInfAdic, CFe.InfAdic);
+    if (Versao() > kVersaoObsFiscoAdic)
+        return;
+    for (int i = 1; !Leitor.rExtrai(2, u"obsFisco", {}, i).empty(); ++i) {
+        TobsFiscoCollectionItem& obs = CFe.InfAdic.obsFisco.New();
+        LerItemObsFisco(Leitor, obs);
+        CFe.obsFisco.New() = obs;
+    }
+}
+
+void TCFeR::LerObsFisco()
+{
+    if (Versao() < kVersaoObsFiscoCFe)
+        return;
+    for (int i = 1; !Leitor.rExtrai(1, u"obsFisco", {}, i).empty(); ++i)
+        LerItemObsFisco(Leitor, CFe.obsFisco.New());
+}
+
+void TCFeR::LerSignature()
+{
+    Leitor.SetGrupo(Leitor.Arquivo());
+    ReadSignature(Leitor, CFe.signature);
+}
+
+}  // namespace pcnCFe

@@ -1,0 +1,3 @@
+#include "fiscal/cte/CTeHolder.h"
+
+TCTeHolder::TCTeHolder() : FConhecimentos(this) {}

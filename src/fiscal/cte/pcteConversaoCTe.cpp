@@ -1,0 +1,8 @@
+#include "fiscal/cte/pcteConversaoCTe.h"
+
+#include "fiscal/common/EventTypeRegistry.h"
+
+void RegisterCTeEventTypeConverter()
+{
+    RegisterTpEventoConverter(CodeToTpEventoCTe, u"CTe");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Cuts the items of an NF-e document into segments. The working text runs from
+// the first "<det nItem=" to the first "<total", without its CR LF pairs; each
+// segment runs from the working text's first "<det nItem=" to its first
+// "</det>" inclusive and is then removed from it. The items end when a
+// segment would be empty.
+//
+// The working text is kept as the retained gaps (Lacunas) followed by the
+// part not yet cut (from Inicio on), so each segment costs time linear in its
+// own length and in the gap before it.
+class TSegmentosItens {
+public:
+    explicit TSegmentosItens(std::u16string_view documento);
+
+    // The next segment; false when there is none.
+    bool Proximo(std::u16string& segmento);
+
+private:
+    // The position of the first occurrence in the working text; npos for none.
+    std::size_t Encontrar(std::u16string_view padrao) const;
+
+    std::u16string Texto;
+    std::size_t Inicio = 0;
+    // No complete start or end pattern ever lies inside the gaps.
+    std::u16string Lacunas;
+};

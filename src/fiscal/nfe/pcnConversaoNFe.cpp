@@ -1,0 +1,8 @@
+#include "fiscal/nfe/pcnConversaoNFe.h"
+
+#include "fiscal/common/EventTypeRegistry.h"
+
+void RegisterNFeEventTypeConverter()
+{
+    RegisterTpEventoConverter(CodeToTpEventoNFe, u"NFe");
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "support/Teclado.h"
+#include "support/EsperaAte.h"
+
+#include <QCoreApplication>
+

@@ -1,0 +1,46 @@
+#include "fiscal/cfe/pcnCFeItens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::u16string> Itens(std::u16string_view documento)
+{
+    pcnCFe::TItensCFe itens(documento);
+    std::vector<std::u16string> cortados;
+    for (std::u16string item = itens.Proximo(); !item.empty(); item = itens.Proximo())
+        cortados.push_back(item);
+    return cortados;
+}
+
+// Each group is cut from what the groups before it leave, the text between
+// them included: a tag split around a group is whole once the group is out.
+TEST(ItensCFe, EachGroupIsCutFromWhatTheFormerOnesLeave)
+{
+    using V = std::vector<std::u16string>;
+    const struct {
+        std::u16string documento;
+        V itens;
+    } casos[] = {
+        {u"<det nItem=\"1\">a</det> <det nItem=\"2\">b</det><total/>",
+         V{u"<det nItem=\"1\">a</det>", u"<det nItem=\"2\">b</det>"}},
+        {u"<det nItem=\"1\">a</det><total/><det nItem=\"2\">b</det>", V{u"<det nItem=\"1\">a</det>"}},
+        {u"<det nItem=\"1\">a</det>", V{}},
+        {u"<total/><det nItem=\"1\">a</det>", V{}},
+        {u"<det nItem=\"1\">a<total/></det>", V{}},
+        {u"<det nItem=\"1\">a</det></det><det nItem=\"2\">b</det><total/>", V{u"<det nItem=\"1\">a</det>"}},
+        {u"<det nItem=\"1\">a</det><det nIt<det nItem=\"2\">b</det>em=\"3\">c</det><total/>",
+         V{u"<det nItem=\"1\">a</det>", u"<det nItem=\"2\">b</det>", u"<det nItem=\"3\">c</det>"}},
+        {u"<det nItem=\"1\">a</d<det nItem=\"2\">b</det>et><total/>",
+         V{u"<det nItem=\"1\">a</d<det nItem=\"2\">b</det>"}},
+        {u"<det nItem=\"1\">a</det>x</de<det nItem=\"2\">b</det>t><det nItem=\"3\">c</det><total/>",
+         V{u"<det nItem=\"1\">a</det>", u"<det nItem=\"2\">b</det>"}},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(Itens(caso.documento), caso.itens) << std::string(caso.documento.begin(), caso.documento.end());
+}
+
+}  // namespace
