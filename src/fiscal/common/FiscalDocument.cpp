@@ -40,14 +40,24 @@ void EraseAll(std::u16string& text, std::u16string_view piece)
 
 void TFiscalDocument::SetXMLOriginal(std::u16string_view value)
 {
-    FXMLOriginal = value;
+    Keep(value, TextToAnsiBytes(value));
+}
+
+void TFiscalDocument::Keep(std::u16string_view value, std::string narrowed)
+{
+    // Narrowing loses a character only where it writes "?" for another one.
+    const bool exact = std::equal(value.begin(), value.end(), narrowed.begin(),
+                                  [](char16_t c, char b) { return b != '?' || c == u'?'; });
+    FLoadedBytes = exact ? std::move(narrowed) : std::string();
+    FXMLOriginal = exact ? std::u16string() : std::u16string(value);
     FInUtf8Form = false;
 }
 
 const std::u16string& TFiscalDocument::XMLOriginal() const
 {
     if (!FInUtf8Form) {
-        FXMLOriginal = EncodeXmlAsUtf8(FXMLOriginal);
+        FXMLOriginal = EncodeXmlAsUtf8(FLoadedBytes.empty() ? FXMLOriginal : AnsiBytesToText(FLoadedBytes));
+        FLoadedBytes = std::string();
         FInUtf8Form = true;
     }
     return FXMLOriginal;
@@ -61,9 +71,9 @@ const std::u16string& TFiscalDocument::XMLAssinado() const
 
 std::u16string TFiscalDocument::PrepareForReading(std::u16string_view AXML, const TDocumentKind& kind)
 {
-    SetXMLOriginal(AXML);
-    const bool utf8 = DeclaresUtf8Encoding(AXML);
-    std::u16string text = TranslateXmlEntities(TextToAnsiBytes(AXML), true, utf8);
+    std::string bytes = TextToAnsiBytes(AXML);
+    std::u16string text = TranslateXmlEntities(bytes, true, DeclaresUtf8Encoding(AXML));
+    Keep(AXML, std::move(bytes));
     EraseAll(text, kind.NamespaceDeclaration);
     return text;
 }

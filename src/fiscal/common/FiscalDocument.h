@@ -32,7 +32,12 @@ protected:
     std::u16string PrepareForReading(std::u16string_view AXML, const TDocumentKind& kind);
 
 private:
-    // The text as set until XMLOriginal is first asked for, then its UTF-8 form.
+    // Keeps value until XMLOriginal is first asked for: narrowed into
+    // FLoadedBytes when narrowing loses nothing, else in FXMLOriginal.
+    void Keep(std::u16string_view value, std::string narrowed);
+
+    // The UTF-8 form once asked for.
     mutable std::u16string FXMLOriginal;
+    mutable std::string FLoadedBytes;
     mutable bool FInUtf8Form = true;
 };
