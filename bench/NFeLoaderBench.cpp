@@ -1,5 +1,7 @@
 // Loading NF-e files: time per document for files of 1 to 500 concatenated
-// documents (it should stay flat), and the throughput on the corpus files.
+// documents (it should stay flat), the peak heap of a file of 1,000
+// documents, the throughput on the corpus files, and the time per KB of a
+// crafted document from 2 KB to 1 MB (it should stay flat).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,10 @@
 
 #include <unistd.h>
 
+#include "HeapCounter.h"
+
+#include "fiscal/common/CodePage.h"
+#include "fiscal/common/FiscalException.h"
 #include "fiscal/nfe/NFeHolder.h"
 
 namespace {
@@ -115,6 +121,71 @@ BENCHMARK(BM_LoadConcatenatedDocuments)
     ->ArgsProduct({{1, 10, 100, 500}, {0, 1}})
     ->ArgNames({"docs", "wrapped"})
     ->Unit(benchmark::kMillisecond);
+
+// A file of 1,000 documents loaded: the peak heap from the load on, against
+// the file's size in UTF-16.
+void BM_PeakHeapOfAThousandDocuments(benchmark::State& state)
+{
+    constexpr int count = 1000;
+    std::string conteudo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    for (int i = 1; i <= count; ++i)
+        conteudo += Documento(i, true);
+    const TArquivoTemporario arquivo(conteudo);
+    for (auto _ : state) {
+        TNFeHolder holder;
+        const heap::TPeakAbove peak;
+        if (!holder.NotasFiscais().LoadFromFile(arquivo.Path()) || holder.NotasFiscais().Count() != count)
+            state.SkipWithError("the file did not load as expected");
+        state.counters["peak_heap_MB"] = static_cast<double>(peak.Bytes()) / 1e6;
+        state.counters["peak_per_utf16_size"] =
+            static_cast<double>(peak.Bytes()) / static_cast<double>(2 * conteudo.size());
+    }
+}
+BENCHMARK(BM_PeakHeapOfAThousandDocuments)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One document whose groups and text fields are all opened, nested, around
+// one value: an empty hexadecimal reference followed by different invalid
+// ones, grown to the size asked.
+std::u16string DocumentoForjado(std::size_t tamanho)
+{
+    static constexpr const char16_t* kTags[] = {
+        u"ide", u"natOp", u"verProc", u"xJust", u"emit", u"xNome", u"xFant", u"IE", u"IEST", u"IM", u"CNAE",
+        u"enderEmit", u"xLgr", u"nro", u"xCpl", u"xBairro", u"xMun", u"UF", u"xPais", u"fone", u"avulsa",
+        u"xOrgao", u"matr", u"xAgente", u"repEmi", u"nDAR", u"dest", u"email", u"idEstrangeiro", u"ISUF",
+        u"enderDest", u"retirada", u"entrega", u"autXML", u"CNPJ", u"CPF", u"infRespTec", u"xContato",
+        u"hashCSRT", u"infNFeSupl", u"qrCode", u"urlChave", u"protNFe", u"infProt", u"nProt", u"xMotivo",
+        u"chNFe", u"verAplic", u"digVal", u"DigestValue", u"SignatureValue", u"X509Certificate"};
+    std::u16string abre = u"<NFe><infNFe Id=\"NFe35240512345678000195550010000000011876543213\" versao=\"4.00\">";
+    std::u16string fecha;
+    for (const char16_t* tag : kTags) {
+        abre.append(u"<").append(tag).append(u">");
+        fecha.insert(0, std::u16string(u"</").append(tag).append(u">"));
+    }
+    fecha += u"</infNFe></NFe>";
+    std::u16string valor = u"&#x;";
+    for (int i = 0; abre.size() + valor.size() + fecha.size() < tamanho; ++i)
+        valor.append(u"&#xG").append(AnsiBytesToText(std::to_string(i))).append(u";");  // each one different
+    return abre + valor + fecha;
+}
+
+void BM_CraftedDocument(benchmark::State& state)
+{
+    const std::u16string documento = DocumentoForjado(static_cast<std::size_t>(state.range(0)) * 1024);
+    TNFeHolder holder;
+    TNotasFiscais& notas = holder.NotasFiscais();
+    for (auto _ : state) {
+        notas.Clear();
+        try {
+            notas.LoadFromString(documento);
+        } catch (const EFiscalException&) {
+            state.counters["refused"] = 1;
+        }
+    }
+    state.counters["per_KB"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CraftedDocument)->RangeMultiplier(4)->Range(2, 1024)->Unit(benchmark::kMillisecond);
 
 // Every NF-e file of the corpus, cleared and loaded as the recogniser does.
 void BM_LoadCorpus(benchmark::State& state)

@@ -6,46 +6,18 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/pcnLeitor.h"
 
+#include "HeapCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 
 #include <unistd.h>
 
 namespace {
-
-// Heap accounting: every allocation carries its size in front of it.
-std::atomic<std::size_t> gHeapBytes{0};
-std::atomic<std::size_t> gHeapPeak{0};
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-void* Allocate(std::size_t size)
-{
-    auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
-    if (!block)
-        throw std::bad_alloc();
-    *reinterpret_cast<std::size_t*>(block) = size;
-    const std::size_t now = gHeapBytes += size;
-    std::size_t peak = gHeapPeak.load();
-    while (now > peak && !gHeapPeak.compare_exchange_weak(peak, now)) {
-    }
-    return block + kHeader;
-}
-
-void Release(void* pointer) noexcept
-{
-    if (!pointer)
-        return;
-    unsigned char* block = static_cast<unsigned char*>(pointer) - kHeader;
-    gHeapBytes -= *reinterpret_cast<std::size_t*>(block);
-    std::free(block);
-}
 
 using enum TpcnTipoCampo;
 
@@ -123,16 +95,15 @@ void BM_LoadAndReadTenMegabyteFile(benchmark::State& state)
         std::filesystem::temp_directory_path() / ("TagReaderBench-" + std::to_string(getpid()) + ".xml");
     std::ofstream(path, std::ios::binary) << TextToAnsiBytes(Document(groups));
     for (auto _ : state) {
-        const std::size_t before = gHeapBytes;
-        gHeapPeak = before;
+        const heap::TPeakAbove peak;
         TLeitor leitor;
         leitor.CarregarArquivo(path);
         if (ReadDocument(leitor) != groups)
             state.SkipWithError("wrong number of groups");
         const double utf16Bytes = static_cast<double>(leitor.Arquivo().size() * sizeof(char16_t));
         state.counters["document_MB"] = static_cast<double>(leitor.Arquivo().size()) / 1e6;
-        state.counters["peak_heap_MB"] = static_cast<double>(gHeapPeak - before) / 1e6;
-        state.counters["peak_per_utf16_size"] = static_cast<double>(gHeapPeak - before) / utf16Bytes;
+        state.counters["peak_heap_MB"] = static_cast<double>(peak.Bytes()) / 1e6;
+        state.counters["peak_per_utf16_size"] = static_cast<double>(peak.Bytes()) / utf16Bytes;
     }
     state.counters["groups"] = groups;
     std::filesystem::remove(path);
@@ -140,30 +111,5 @@ void BM_LoadAndReadTenMegabyteFile(benchmark::State& state)
 BENCHMARK(BM_LoadAndReadTenMegabyteFile)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-void* operator new(std::size_t size)
-{
-    return Allocate(size);
-}
-void* operator new[](std::size_t size)
-{
-    return Allocate(size);
-}
-void operator delete(void* pointer) noexcept
-{
-    Release(pointer);
-}
-void operator delete[](void* pointer) noexcept
-{
-    Release(pointer);
-}
-void operator delete(void* pointer, std::size_t) noexcept
-{
-    Release(pointer);
-}
-void operator delete[](void* pointer, std::size_t) noexcept
-{
-    Release(pointer);
-}
 
 BENCHMARK_MAIN();

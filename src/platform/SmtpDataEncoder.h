@@ -5,7 +5,8 @@
 
 // Turns message content into the DATA stream of SMTP, piece by piece: every
 // line ends in CRLF (a bare CR or LF becomes CRLF), a line that begins with "."
-// gets a second one, and the end is marked by a line holding "." alone.
+// gets a second one, and the end is marked by a line holding "." alone. The
+// text between line breaks is copied as one block.
 class SmtpDataEncoder {
 public:
     QByteArray Encode(QByteArrayView piece);

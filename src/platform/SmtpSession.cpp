@@ -3,10 +3,9 @@
 #include "platform/MimeEncoding.h"
 #include "platform/MimeMessage.h"
 #include "platform/SmtpDataEncoder.h"
+#include "platform/SmtpTlsConfiguration.h"
 
 #include <QRegularExpression>
-#include <QSslCertificate>
-#include <QSslSocket>
 
 #include <algorithm>
 
@@ -41,20 +40,6 @@ const QStringList* Find(const QList<QStringList>& extensions, const QString& key
     return it == extensions.end() ? nullptr : &*it;
 }
 
-QSslConfiguration TlsConfiguration(const QString& caFile)
-{
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setProtocol(QSsl::TlsV1_2OrLater);
-    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!caFile.isEmpty()) {
-        const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
-        if (extra.isEmpty())
-            throw SmtpException("No CA certificate could be read from " + PlatformException::Visible(caFile));
-        configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
-    }
-    return configuration;
-}
-
 } // namespace
 
 SmtpSession::SmtpSession(SmtpTimeouts timeouts) : m_timeouts(timeouts)
@@ -73,7 +58,7 @@ void SmtpSession::Connect(const SmtpAccount& account)
     Disconnect();
     if (account.Host.isEmpty())
         throw SmtpException("No mail host given");
-    const QSslConfiguration tls = TlsConfiguration(account.CaFile);
+    const QSslConfiguration tls = SmtpTlsConfiguration(account.CaFile);
     try {
         m_connection.Open(account.Host, account.Port, QDeadlineTimer(m_timeouts.Connect));
         Expect(ReplyDeadline(), {220});

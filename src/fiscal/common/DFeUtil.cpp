@@ -15,7 +15,9 @@ std::u16string EncodeXmlAsUtf8(std::u16string_view s)
 {
     if (DeclaresUtf8Encoding(s))
         return std::u16string(s);
-    return Concat(kUtf8XmlDeclaration, AnsiBytesToText(TextToUtf8Bytes(s)));
+    std::u16string text(kUtf8XmlDeclaration);
+    AppendUtf8Form(text, s);
+    return text;
 }
 
 std::u16string ExtractXmlDeclaration(std::u16string_view s)

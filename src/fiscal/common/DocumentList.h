@@ -14,6 +14,9 @@
 std::u16string LoadDocumentFileText(const std::filesystem::path& file, const TDocumentKind& kind);
 // The text a document list cuts: decoded when it declares UTF-8, then narrowed.
 std::string DocumentListText(std::u16string_view text);
+// DocumentListText of the text of a file as a document list loads it
+// (LoadDocumentFileText), made from the file's bytes in one pass.
+std::string DocumentFileListText(const std::filesystem::path& file, const TDocumentKind& kind);
 // Calls add with each document piece of the text (TDocumentPieces), widened.
 void ForEachDocumentPiece(std::string_view text, const TDocumentKind& kind,
                           const std::function<void(std::u16string_view)>& add);
@@ -43,9 +46,8 @@ public:
     // items added so far; NomeArq is set only when the whole file was read.
     bool LoadFromFile(const std::filesystem::path& CaminhoArquivo)
     {
-        const std::u16string text = LoadDocumentFileText(CaminhoArquivo, Item::Kind);
         const int before = Count();
-        const bool loaded = LoadFromString(text);
+        const bool loaded = LoadPieces(DocumentFileListText(CaminhoArquivo, Item::Kind));
         if (loaded)
             for (int i = before; i < Count(); ++i)
                 ItemAt(i).NomeArq = CaminhoArquivo;
@@ -53,18 +55,19 @@ public:
     }
 
     // Appends the documents of a text; true when the list holds any afterwards.
-    bool LoadFromString(std::u16string_view AXMLString)
-    {
-        ForEachDocumentPiece(DocumentListText(AXMLString), Item::Kind,
-                             [this](std::u16string_view piece) { Add().LerXML(piece); });
-        return Count() > 0;
-    }
+    bool LoadFromString(std::u16string_view AXMLString) { return LoadPieces(DocumentListText(AXMLString)); }
 
 protected:
     explicit TDocumentList(Holder& AOwner) : FOwner(AOwner) {}
     ~TDocumentList() = default;
 
 private:
+    bool LoadPieces(std::string_view text)
+    {
+        ForEachDocumentPiece(text, Item::Kind, [this](std::u16string_view piece) { Add().LerXML(piece); });
+        return Count() > 0;
+    }
+
     Holder& FOwner;
     TFiscalObjectList<Item> FItems;
 };

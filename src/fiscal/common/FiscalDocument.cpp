@@ -4,24 +4,76 @@
 #include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Every occurrence of piece (when not empty) removed, as ReplaceAllIfPresent
+// does, in place.
+void EraseAll(std::u16string& text, std::u16string_view piece)
+{
+    constexpr std::size_t npos = std::u16string::npos;
+    if (piece.empty())
+        return;
+    const std::boyer_moore_horspool_searcher searcher(piece.begin(), piece.end());
+    auto find = [&](std::size_t from) {
+        const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), searcher);
+        return found == text.end() ? npos : static_cast<std::size_t>(found - text.begin());
+    };
+    std::size_t at = find(0);
+    if (at == npos)
+        return;
+    std::size_t kept = at;
+    while (at != npos) {
+        const std::size_t from = at + piece.size();
+        at = find(from);
+        const std::size_t end = at == npos ? text.size() : at;
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(end),
+                  text.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += end - from;
+    }
+    text.resize(kept);
+}
+
+} // namespace
+
 void TFiscalDocument::SetXMLOriginal(std::u16string_view value)
 {
-    FXMLOriginal = EncodeXmlAsUtf8(value);
-    FAssinado = HasSignatureElement(FXMLOriginal);
+    Keep(value, TextToAnsiBytes(value));
+}
+
+void TFiscalDocument::Keep(std::u16string_view value, std::string narrowed)
+{
+    // Narrowing loses a character only where it writes "?" for another one.
+    const bool exact = std::equal(value.begin(), value.end(), narrowed.begin(),
+                                  [](char16_t c, char b) { return b != '?' || c == u'?'; });
+    FLoadedBytes = exact ? std::move(narrowed) : std::string();
+    FXMLOriginal = exact ? std::u16string() : std::u16string(value);
+    FInUtf8Form = false;
+}
+
+const std::u16string& TFiscalDocument::XMLOriginal() const
+{
+    if (!FInUtf8Form) {
+        FXMLOriginal = EncodeXmlAsUtf8(FLoadedBytes.empty() ? FXMLOriginal : AnsiBytesToText(FLoadedBytes));
+        FLoadedBytes = std::string();
+        FInUtf8Form = true;
+    }
+    return FXMLOriginal;
 }
 
 const std::u16string& TFiscalDocument::XMLAssinado() const
 {
     static const std::u16string none;
-    return FAssinado ? FXMLOriginal : none;
+    return HasSignatureElement(XMLOriginal()) ? FXMLOriginal : none;
 }
 
 std::u16string TFiscalDocument::PrepareForReading(std::u16string_view AXML, const TDocumentKind& kind)
 {
-    SetXMLOriginal(AXML);
-    const bool utf8 = DeclaresUtf8Encoding(AXML);
-    std::u16string text = TranslateXmlEntities(TextToAnsiBytes(AXML), true, utf8);
-    if (kind.NamespaceDeclaration.empty())
-        return text;
-    return ReplaceAllIfPresent(text, kind.NamespaceDeclaration, u"");
+    std::string bytes = TextToAnsiBytes(AXML);
+    std::u16string text = TranslateXmlEntities(bytes, true, DeclaresUtf8Encoding(AXML));
+    Keep(AXML, std::move(bytes));
+    EraseAll(text, kind.NamespaceDeclaration);
+    return text;
 }

@@ -13,12 +13,12 @@ public:
     // Path of the file the document came from; empty until a file load sets it.
     std::filesystem::path NomeArq;
 
-    // The document as loaded, in UTF-8 form.
-    const std::u16string& XMLOriginal() const { return FXMLOriginal; }
+    // The document as loaded, in UTF-8 form (made when first asked for).
+    const std::u16string& XMLOriginal() const;
     void SetXMLOriginal(std::u16string_view value);
     // XMLOriginal when it holds a signature, else empty.
     const std::u16string& XMLAssinado() const;
-    const std::u16string& XML() const { return FXMLOriginal; }
+    const std::u16string& XML() const { return XMLOriginal(); }
 
 protected:
     TFiscalDocument() = default;
@@ -32,6 +32,12 @@ protected:
     std::u16string PrepareForReading(std::u16string_view AXML, const TDocumentKind& kind);
 
 private:
-    std::u16string FXMLOriginal;
-    bool FAssinado = false;
+    // Keeps value until XMLOriginal is first asked for: narrowed into
+    // FLoadedBytes when narrowing loses nothing, else in FXMLOriginal.
+    void Keep(std::u16string_view value, std::string narrowed);
+
+    // The UTF-8 form once asked for.
+    mutable std::u16string FXMLOriginal;
+    mutable std::string FLoadedBytes;
+    mutable bool FInUtf8Form = true;
 };

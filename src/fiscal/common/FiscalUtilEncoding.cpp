@@ -4,6 +4,7 @@
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 
+#include <algorithm>
 #include <istream>
 #include <optional>
 
@@ -53,6 +54,20 @@ Utf8Sequence SequenceAt(std::string_view bytes, std::size_t i)
         high = 0xBF;
     }
     return {continuations + 1, codePoint, true};
+}
+
+// The end of the whole blocks of 16 ASCII bytes from i on.
+std::size_t AfterAsciiBlocks(std::string_view bytes, std::size_t i)
+{
+    constexpr std::size_t kBlock = 16;
+    for (; i + kBlock <= bytes.size(); i += kBlock) {
+        unsigned bits = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            bits |= static_cast<unsigned char>(bytes[i + k]);
+        if (bits >= 0x80)
+            break;
+    }
+    return i;
 }
 
 void AppendCodePoint(std::u16string& text, char32_t codePoint)
@@ -126,6 +141,24 @@ int HexPair(char16_t high, char16_t low)
     return h < 0 || l < 0 ? -1 : h * 16 + l;
 }
 
+constexpr std::size_t npos = std::u16string_view::npos;
+
+// The bytes of the trimmed text's pairs; the index of the first pair that is
+// not hexadecimal, npos when all are.
+std::size_t ReadHexPairs(std::u16string_view text, std::string& bytes)
+{
+    const std::u16string_view digits = TrimView(text);
+    bytes.clear();
+    bytes.reserve(digits.size() / 2);
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+        const int byte = HexPair(digits[i], digits[i + 1]);
+        if (byte < 0)
+            return i;
+        bytes.push_back(static_cast<char>(byte));
+    }
+    return npos;
+}
+
 bool IsAnsiCodePage(unsigned codePage)
 {
     return codePage == CP_ACP || codePage == CP_WINDOWS1252;
@@ -144,6 +177,47 @@ std::u16string Utf8BytesToText(std::string_view bytes)
     if (!text || text->empty())
         return AnsiBytesToText(bytes);
     return std::move(*text);
+}
+
+std::string Utf8BytesToAnsiBytes(std::string_view bytes)
+{
+    std::string narrowed;
+    narrowed.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t ascii = AfterAsciiBlocks(bytes, i); ascii > i) {
+            narrowed.append(bytes.substr(i, ascii - i));
+            i = ascii;
+            continue;
+        }
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            narrowed.push_back(bytes[i++]);
+            continue;
+        }
+        const Utf8Sequence seq = SequenceAt(bytes, i);
+        if (!seq.valid)
+            return std::string(bytes);
+        if (seq.codePoint < 0x10000)
+            narrowed.push_back(AnsiCharToByte(static_cast<char16_t>(seq.codePoint)));
+        else
+            narrowed += "??";  // the two halves of a surrogate pair
+        i += seq.length;
+    }
+    return narrowed;
+}
+
+bool IsStrictUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            i = std::max(i + 1, AfterAsciiBlocks(bytes, i));
+            continue;
+        }
+        const Utf8Sequence seq = SequenceAt(bytes, i);
+        if (!seq.valid)
+            return false;
+        i += seq.length;
+    }
+    return true;
 }
 
 std::u16string Utf8BytesToTextReplacing(std::string_view bytes)
@@ -174,6 +248,24 @@ std::string TextToUtf8Bytes(std::u16string_view text)
     return bytes;
 }
 
+void AppendUtf8Form(std::u16string& out, std::u16string_view text)
+{
+    out.reserve(out.size() + text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t ascii = i;
+        const auto next = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                                       [](char16_t c) { return c >= 0x80; });
+        i = static_cast<std::size_t>(next - text.begin());
+        out.append(text.substr(ascii, i - ascii));
+        if (i == text.size())
+            break;
+        const bool pair = IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
+        const std::size_t units = pair ? 2 : 1;
+        AppendAnsiBytes(out, TextToUtf8Bytes(text.substr(i, units)));
+        i += units;
+    }
+}
+
 std::u16string AsNativeText(std::u16string_view text)
 {
     return std::u16string(text);
@@ -186,7 +278,7 @@ std::u16string RoundTripAnsi(std::u16string_view text)
 
 char16_t CharFromByte(unsigned char byte)
 {
-    return AnsiBytesToText(std::string(1, static_cast<char>(byte)))[0];
+    return AnsiByteToChar(byte);
 }
 
 std::string WideToCodePage(std::u16string_view text, unsigned codePage)
@@ -214,27 +306,21 @@ std::string RecodeBytes(std::string_view bytes, unsigned toCodePage, unsigned fr
 
 std::string HexPairsToBytes(std::u16string_view text)
 {
-    const std::u16string_view digits = TrimView(text);
     std::string bytes;
-    bytes.reserve(digits.size() / 2);
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-        const int byte = HexPair(digits[i], digits[i + 1]);
-        if (byte < 0)
-            throw EConvertError(Concat(u"'", digits.substr(i, 2), u"' is not a valid hexadecimal value"));
-        bytes.push_back(static_cast<char>(byte));
+    const std::size_t failed = ReadHexPairs(text, bytes);
+    if (failed != npos) {
+        const std::u16string_view digits = TrimView(text);
+        throw EConvertError(Concat(u"'", digits.substr(failed, 2), u"' is not a valid hexadecimal value"));
     }
     return bytes;
 }
 
 bool TryHexPairsToBytes(std::u16string_view text, std::string& bytes)
 {
-    try {
-        bytes = HexPairsToBytes(text);
+    if (ReadHexPairs(text, bytes) == npos)
         return true;
-    } catch (const EConvertError&) {
-        bytes.clear();
-        return false;
-    }
+    bytes.clear();
+    return false;
 }
 
 std::string HexPairsToBytesDef(std::u16string_view text, std::string_view fallback)

@@ -18,6 +18,12 @@ inline constexpr unsigned CP_UTF8 = 65001;
 // stray and missing continuation bytes are refused. When the bytes are not
 // valid UTF-8 (or there are none) they are widened instead, all of them.
 std::u16string Utf8BytesToText(std::string_view bytes);
+// True when Utf8BytesToText would decode the bytes rather than widen them (or
+// there are none).
+bool IsStrictUtf8(std::string_view bytes);
+
+// TextToAnsiBytes(Utf8BytesToText(bytes)) in one pass.
+std::string Utf8BytesToAnsiBytes(std::string_view bytes);
 
 // Lenient UTF-8 decoding: each invalid sequence becomes one U+FFFD.
 std::u16string Utf8BytesToTextReplacing(std::string_view bytes);
@@ -27,6 +33,9 @@ std::u16string BytesToText(std::string_view bytes, bool isUtf8);
 
 // The UTF-8 encoding of the text; a lone surrogate is written as U+FFFD.
 std::string TextToUtf8Bytes(std::u16string_view text);
+// The text's UTF-8 form appended to out: the bytes of TextToUtf8Bytes, each
+// widened to one character.
+void AppendUtf8Form(std::u16string& out, std::u16string_view text);
 
 std::u16string AsNativeText(std::u16string_view text);
 // The text narrowed and widened again: characters outside Windows-1252 become "?".

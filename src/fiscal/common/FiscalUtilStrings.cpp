@@ -82,6 +82,19 @@ int OccurrenceCount(std::u16string_view s, std::u16string_view sub)
     return count;
 }
 
+std::size_t FindChar(std::u16string_view s, char16_t c, std::size_t from)
+{
+    constexpr std::size_t kBlock = 16;
+    for (; from + kBlock <= s.size(); from += kBlock) {
+        bool found = false;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            found |= s[from + k] == c;
+        if (found)
+            break;
+    }
+    return s.find(c, from);
+}
+
 std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, std::size_t from)
 {
     return FindFolded(s, sub, from, [](char16_t c) { return UpperAZ(c); });

@@ -16,6 +16,9 @@ int FindFromOffset(std::u16string_view sub, std::u16string_view s, int offset);
 int FindLastOccurrence(std::u16string_view sub, std::u16string_view s);
 // The number of occurrences, overlapping ones included.
 int OccurrenceCount(std::u16string_view s, std::u16string_view sub);
+// The index (from 0) of the first c in s at or after index from; npos when
+// none. What s.find gives, with stretches without c skipped in blocks.
+std::size_t FindChar(std::u16string_view s, char16_t c, std::size_t from = 0);
 // The index (from 0) of the first occurrence of sub in s at or after index from,
 // ignoring the case of a-z only; npos when none or sub is empty.
 std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, std::size_t from = 0);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -37,55 +39,120 @@ constexpr std::array<Replacement, 5> kValueEntities = {{
     {u"&amp;", u"&"}, {u"&lt;", u"<"}, {u"&gt;", u">"}, {u"&quot;", u"\""}, {u"&#39;", u"'"},
 }};
 
-template <std::size_t N>
-void ReplaceEach(std::u16string& text, const std::array<Replacement, N>& table)
+template <class Char>
+bool StartsWithAscii(std::basic_string_view<Char> text, std::u16string_view ascii)
 {
-    for (const auto& [oldText, newText] : table)
-        if (text.find(oldText) != npos)
-            text = ReplaceOccurrences(text, oldText, newText, {.ReplaceAll = true});
+    return text.size() >= ascii.size() &&
+           std::equal(ascii.begin(), ascii.end(), text.begin(), [](char16_t a, Char c) {
+               return a == static_cast<std::make_unsigned_t<Char>>(c);
+           });
 }
 
-// A hexadecimal reference: from "&#x" to the first ";" after it (or the end).
-struct HexReference {
-    std::u16string_view text;
-    std::u16string replacement;
-};
+// The entity of the table (other than the first, "&amp;") whose name and ";" start text.
+template <class Char>
+const Replacement* EntityNamed(std::span<const Replacement> table, std::basic_string_view<Char> text)
+{
+    for (const Replacement& entity : table.subspan(1))
+        if (StartsWithAscii(text, entity.first.substr(1)))
+            return &entity;
+    return nullptr;
+}
 
-HexReference ReferenceAt(std::u16string_view value, std::size_t at)
+// The entities of a table that starts with "&amp;" decoded in one pass, with
+// the result of replacing them one after another over the whole text. Once
+// "&amp;" has become "&", the other entities are names between an "&" and the
+// next ";" whose replacements hold no "&" or ";", so no replacement can meet
+// another: each "&" (or "&amp;") is looked at once. plain(piece) receives the
+// text between entities, character(c) each "&" left and each replacement.
+template <class Char, class Plain, class Character>
+void DecodeEntities(std::span<const Replacement> table, std::basic_string_view<Char> text, Plain plain,
+                    Character character)
+{
+    std::size_t copied = 0;
+    for (std::size_t at = text.find(Char('&')); at != npos; at = text.find(Char('&'), at)) {
+        const std::u16string_view amp = table[0].first;
+        const std::size_t name = StartsWithAscii(text.substr(at), amp) ? at + amp.size() : at + 1;
+        plain(text.substr(copied, at - copied));
+        if (const Replacement* entity = EntityNamed(table, text.substr(name))) {
+            character(entity->second[0]);
+            at = name + entity->first.size() - 1;
+        } else {
+            character(u'&');
+            at = name;
+        }
+        copied = at;
+    }
+    plain(text.substr(copied));
+}
+
+// The text of a hexadecimal reference: from "&#x" to the first ";" after it (or the end).
+std::u16string_view ReferenceTextAt(std::u16string_view value, std::size_t at)
 {
     const std::size_t semicolon = value.find(u';', at);
-    const std::u16string_view text = value.substr(at, semicolon == npos ? npos : semicolon + 1 - at);
+    return value.substr(at, semicolon == npos ? npos : semicolon + 1 - at);
+}
+
+// The replacement of a reference's digits: the bytes of their hexadecimal
+// pairs, widened; the digits themselves when a pair is not hexadecimal.
+// bytes is working space.
+void AppendReplacement(std::u16string& out, std::u16string_view digits, std::string& bytes)
+{
+    if (TryHexPairsToBytes(digits, bytes))
+        AppendAnsiBytes(out, bytes);
+    else
+        out += digits;
+}
+
+// The replacement of a reference's text: its digits are the text without any
+// "&#x" and ";".
+std::u16string ReplacementOf(std::u16string_view text)
+{
     std::u16string digits = ReplaceOccurrences(text, u"&#x", u"", {.ReplaceAll = true});
     std::erase(digits, u';');
+    std::u16string replacement;
     std::string bytes;
-    if (TryHexPairsToBytes(digits, bytes))
-        return {text, AnsiBytesToText(bytes)};
-    return {text, std::move(digits)};
+    AppendReplacement(replacement, digits, bytes);
+    return replacement;
 }
 
-// A reference that closes with ";", holds no other "&" and is replaced by a
-// text without "&", "#" or "x" can neither meet another reference nor form a
-// new one, so it decodes on its own.
-bool DecodesOnItsOwn(const HexReference& ref)
+// True when "&#x" begins at a position from first to before end of text + after.
+bool ReferenceBeginsIn(std::u16string_view text, std::u16string_view after, std::size_t first, std::size_t end)
 {
-    return ref.text.back() == u';' && ref.text.find(u'&', 1) == npos && !ref.replacement.empty() &&
-           ref.replacement.find_first_of(u"&#x") == npos;
+    auto at = [&](std::size_t i) {
+        if (i < text.size())
+            return text[i];
+        return i - text.size() < after.size() ? after[i - text.size()] : u'\0';
+    };
+    for (std::size_t i = first; i < end; ++i)
+        if (at(i) == u'&' && at(i + 1) == u'#' && at(i + 2) == u'x')
+            return true;
+    return false;
 }
 
-// One left-to-right pass; false when a reference does not decode on its own.
-bool DecodeIndependentReferences(std::u16string& value)
+// The references decoded in one left-to-right pass. The one-by-one order
+// (each time the first reference, with every later occurrence of its text)
+// gives the same result unless a reference holds another "&" or a
+// replacement forms a new "&#x" with the characters around it; then the
+// value is left as it is and the answer is false. Later occurrences of a
+// reference close at their own ";" and are met with the same replacement.
+bool DecodeReferencesInOnePass(std::u16string& value)
 {
     std::u16string result;
     result.reserve(value.size());
+    std::string bytes;
     std::size_t copied = 0;
     for (std::size_t at = value.find(u"&#x"); at != npos; at = value.find(u"&#x", at)) {
-        const HexReference ref = ReferenceAt(value, at);
-        if (!DecodesOnItsOwn(ref))
+        const std::u16string_view text = ReferenceTextAt(value, at);
+        if (text.find(u'&', 1) != npos)
             return false;
         result.append(value, copied, at - copied);
-        result += ref.replacement;
-        at += ref.text.size();
+        const std::size_t joinFrom = result.size() < 2 ? 0 : result.size() - 2;
+        // Without another "&", the digits are what follows "&#x", up to the ";".
+        AppendReplacement(result, text.substr(3, text.size() - (text.back() == u';' ? 4 : 3)), bytes);
+        at += text.size();
         copied = at;
+        if (ReferenceBeginsIn(result, std::u16string_view(value).substr(at, 2), joinFrom, result.size()))
+            return false;
     }
     result.append(value, copied);
     value = std::move(result);
@@ -94,19 +161,17 @@ bool DecodeIndependentReferences(std::u16string& value)
 
 // The first reference is decoded together with every other occurrence of the
 // same text, and the search starts again, until no "&#x" is left.
-void DecodeReferencesOneByOne(std::u16string& value)
+void DecodeReferencesOneByOne(std::u16string& value, TDecodeBudget& budget)
 {
-    constexpr std::size_t kWorkLimit = std::size_t{1} << 25;  // far above any value of the layouts
-    std::size_t work = 0;
     for (std::size_t at = value.find(u"&#x"); at != npos;
          at = value.find(u"&#x", at < 2 ? 0 : at - 2)) {  // a new "&#x" can begin two characters earlier
-        work += value.size() - at;
-        if (work > kWorkLimit)
+        const std::size_t work = value.size() - at;
+        if (work > budget.Left)
             throw EConvertError(u"Value with too many irregular character references");
-        const HexReference ref = ReferenceAt(value, at);
-        value = value.substr(0, at) +
-                ReplaceOccurrences(std::u16string_view(value).substr(at), ref.text, ref.replacement,
-                                   {.ReplaceAll = true});
+        budget.Left -= work;
+        const std::u16string_view text = ReferenceTextAt(value, at);
+        value = value.substr(0, at) + ReplaceOccurrences(std::u16string_view(value).substr(at), text,
+                                                         ReplacementOf(text), {.ReplaceAll = true});
     }
 }
 
@@ -153,14 +218,37 @@ std::u16string ElementText(std::u16string_view xml, std::u16string_view searched
 
 std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool utf8)
 {
+    std::u16string text;
+    text.reserve(bytes.size());
     if (!decode) {
-        std::u16string text = AnsiBytesToText(bytes);
-        ReplaceEach(text, kEncodedCharacters);
+        for (const char b : bytes) {
+            const char16_t c = AnsiByteToChar(static_cast<unsigned char>(b));
+            const auto encoded = std::find_if(kEncodedCharacters.begin(), kEncodedCharacters.end(),
+                                              [c](const Replacement& r) { return r.first[0] == c; });
+            if (encoded == kEncodedCharacters.end())
+                text.push_back(c);
+            else
+                text += encoded->second;
+        }
         return text;
     }
-    std::u16string text = BytesToText(bytes, utf8);
-    ReplaceEach(text, kDocumentEntities);
-    return utf8 ? AnsiBytesToText(TextToUtf8Bytes(text)) : text;
+    // In UTF-8 form the bytes of a valid UTF-8 text are its result, entities
+    // aside; the bytes of any other text are each given in UTF-8 form.
+    const bool bytesAreUtf8 = utf8 && IsStrictUtf8(bytes);
+    auto character = [&](char16_t c) {
+        if (utf8)
+            AppendUtf8Form(text, std::u16string_view(&c, 1));
+        else
+            text.push_back(c);
+    };
+    auto plain = [&](std::string_view piece) {
+        if (!utf8 || bytesAreUtf8)
+            AppendAnsiBytes(text, piece);
+        else
+            AppendUtf8Form(text, AnsiBytesToText(piece));
+    };
+    DecodeEntities(kDocumentEntities, bytes, plain, character);
+    return text;
 }
 
 std::u16string ReplaceAllIfPresent(std::u16string_view s, std::u16string_view oldText,
@@ -171,15 +259,22 @@ std::u16string ReplaceAllIfPresent(std::u16string_view s, std::u16string_view ol
 
 std::u16string DecodeXmlValue(std::u16string_view s)
 {
-    std::u16string value(s);
-    if (value.find(u"<![CDATA[") != npos) {
-        value = ReplaceOccurrences(value, u"<![CDATA[", u"", {});
-        value = ReplaceOccurrences(value, u"]]>", u"", {});
-        return Trim(value);
+    TDecodeBudget budget;
+    return DecodeXmlValue(s, budget);
+}
+
+std::u16string DecodeXmlValue(std::u16string_view s, TDecodeBudget& budget)
+{
+    if (s.find(u"<![CDATA[") != npos) {
+        const std::u16string value = ReplaceOccurrences(s, u"<![CDATA[", u"", {});
+        return Trim(ReplaceOccurrences(value, u"]]>", u"", {}));
     }
-    ReplaceEach(value, kValueEntities);
-    if (!DecodeIndependentReferences(value))
-        DecodeReferencesOneByOne(value);
+    std::u16string value;
+    value.reserve(s.size());
+    DecodeEntities(
+        kValueEntities, s, [&](std::u16string_view piece) { value += piece; }, [&](char16_t c) { value.push_back(c); });
+    if (!DecodeReferencesInOnePass(value))
+        DecodeReferencesOneByOne(value, budget);
     return Trim(value);
 }
 

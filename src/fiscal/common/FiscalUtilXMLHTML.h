@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,13 +19,22 @@ std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool ut
 std::u16string ReplaceAllIfPresent(std::u16string_view s, std::u16string_view oldText,
                                    std::u16string_view newText);
 
+// The work (characters walked) that decoding irregular references one by one
+// may still take; shared by the values of one document, so that the whole
+// document's work stays bounded.
+struct TDecodeBudget {
+    std::size_t Left = std::size_t{1} << 25;  // far above any value of the layouts
+};
+
 // The value of one field or attribute: a CDATA section loses its markers and
 // nothing else is decoded; otherwise &amp; &lt; &gt; &quot; &#39; are decoded,
 // then each hexadecimal reference "&#x...;" becomes its digits read as
 // Windows-1252 byte pairs (or the digits themselves when they are not
-// hexadecimal). Trimmed. A value whose irregular references would take an
-// unreasonable time to decode raises EConvertError.
+// hexadecimal). Trimmed. A value whose irregular references would take more
+// than the budget's work raises EConvertError; without a budget, each value
+// has its own.
 std::u16string DecodeXmlValue(std::u16string_view s);
+std::u16string DecodeXmlValue(std::u16string_view s, TDecodeBudget& budget);
 
 // Optional accent removal, narrowing, entity encoding, optional collapsing of
 // blank runs into one blank, line breaks unified to lineBreak when it is not

@@ -5,6 +5,7 @@
 #include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -59,15 +60,19 @@ std::string LoadFileBytes(const std::filesystem::path& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         CannotOpen(path, u"Access denied");
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
-    // Read to the end, so that a file still growing beyond the limit is refused too.
+    // Read to the end, so that a file still growing beyond the limit is refused too;
+    // one byte more than the size tells whether it grew.
+    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+    std::size_t read = 0;
     while (file) {
-        std::string chunk = ReadBytesFromStream(file, 1 << 16);
-        bytes += chunk;
-        if (bytes.size() > kMaxFileSize)
+        if (read == bytes.size())
+            bytes.resize(std::min<std::size_t>(bytes.size() * 2, kMaxFileSize + 1));
+        file.read(bytes.data() + read, static_cast<std::streamsize>(bytes.size() - read));
+        read += static_cast<std::size_t>(file.gcount());
+        if (read > kMaxFileSize)
             CannotOpen(path, u"File too large");
     }
+    bytes.resize(read);
     if (file.bad())
         CannotOpen(path, u"Read error");
     return bytes;

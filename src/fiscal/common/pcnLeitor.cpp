@@ -36,12 +36,12 @@ std::size_t Position(std::size_t index)
 
 } // namespace
 
-std::size_t TLeitor::TNextOccurrence::Find(std::u16string_view text, std::u16string_view pattern,
+std::size_t TLeitor::TNextOccurrence::Find(TLeitor& leitor, std::u16string_view text, std::u16string_view pattern,
                                            std::size_t offset)
 {
     if (From == npos || offset < From || (At != npos && offset > At)) {
         From = offset;
-        At = FindText(text, pattern, offset);
+        At = leitor.Find(text, pattern, offset);
     }
     return At;
 }
@@ -56,6 +56,22 @@ void TLeitor::SetArquivo(std::u16string text)
 {
     auto buffer = std::make_shared<const std::u16string>(std::move(text));
     arquivo_ = TText{buffer, *buffer};
+    index_.reset();
+    decodeBudget_ = TDecodeBudget();
+}
+
+std::size_t TLeitor::Find(std::u16string_view text, std::u16string_view pattern, std::size_t from, bool ignoreCase)
+{
+    if (from > text.size())
+        return npos;
+    const std::u16string& document = *arquivo_.Buffer;
+    if (!Contains(document, text) || !TTagIndex::Indexes(pattern))
+        return ignoreCase ? FindIgnoringCaseAZ(text, pattern, from) : FindText(text, pattern, from);
+    if (!index_)
+        index_ = std::make_unique<TTagIndex>(document);
+    const auto base = static_cast<std::size_t>(text.data() - document.data());
+    const std::size_t at = index_->Find(pattern, base + from, base + text.size(), ignoreCase);
+    return at == npos ? npos : at - base;
 }
 
 TLeitor::TText TLeitor::Share(std::u16string_view view) const
@@ -107,7 +123,7 @@ std::size_t TLeitor::SkipItems(TEndTagMemo& memo, std::u16string_view parent, st
     // one, it drops the length of the end tag's name plus two characters.
     const std::size_t drop = endTag.size() - 1;
     while (memo.ItemsSkipped < skips) {
-        const std::size_t at = memo.EndTag.Find(parent, endTag, memo.Offset);
+        const std::size_t at = memo.EndTag.Find(*this, parent, endTag, memo.Offset);
         if (at == npos) {
             const std::size_t left = parent.size() - memo.Offset;
             const auto remaining = static_cast<std::size_t>(skips - memo.ItemsSkipped);
@@ -151,23 +167,23 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u
     const std::size_t offset = SkipItems(memo, parent.View, endTag, item > 1 ? item - 1 : 0);
 
     // The working text runs from the skipped items to one character after the next end tag.
-    std::size_t end = memo.EndTag.Find(parent.View, endTag, offset);
+    std::size_t end = memo.EndTag.Find(*this, parent.View, endTag, offset);
     if (end == npos)
-        end = memo.EndColon.Find(parent.View, endColon, offset);
+        end = memo.EndColon.Find(*this, parent.View, endColon, offset);
     std::u16string_view W = parent.View.substr(offset);
     W = W.substr(0, end == npos ? L + 3 : end - offset + L + 4);
 
-    std::size_t start = FindText(W, Concat(u"<", S, u">"));
+    std::size_t start = Find(W, Concat(u"<", S, u">"));
     if (start == npos)
-        start = FindText(W, Concat(u"<", S, u" "));
+        start = Find(W, Concat(u"<", S, u" "));
     if (start == npos)
-        start = FindText(W, Concat(u"<", S, u":"));
+        start = Find(W, Concat(u"<", S, u":"));
     if (start == npos)
         return {};
     W.remove_prefix(start);
-    std::size_t close = FindText(W, endTag);
+    std::size_t close = Find(W, endTag);
     if (close == npos)
-        close = FindText(W, endColon);
+        close = Find(W, endColon);
     const std::u16string_view piece = TrimRightView(W.substr(0, close == npos ? L + 2 : close + L + 3));
 
     FNivel[static_cast<std::size_t>(nivel)] = TText{parent.Buffer, piece};
@@ -181,11 +197,11 @@ FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16
     const std::u16string_view G = grupo_.View;
     const std::u16string_view stop = TrimView(TAGparada);
     // Positions from 1, 0 for none, as the comparisons need.
-    const std::size_t p = Position(FindIgnoringCaseAZ(G, Concat(u"<", T, u">")));
-    const std::size_t end = Position(FindIgnoringCaseAZ(G, Concat(u"</", T, u">")));
+    const std::size_t p = Position(Find(G, Concat(u"<", T, u">"), 0, true));
+    const std::size_t end = Position(Find(G, Concat(u"</", T, u">"), 0, true));
     std::size_t c = end;
     if (!stop.empty()) {
-        c = Position(FindIgnoringCaseAZ(G, Concat(u"<", UpperAZ(stop), u">")));
+        c = Position(Find(G, Concat(u"<", UpperAZ(stop), u">"), 0, true));
         if (c == 0)
             c = p;
     }
@@ -200,7 +216,7 @@ FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16
         if (end > start)
             content = TrimView(G.substr(start - 1, end - start));
     }
-    return ConvertFieldContent(Tipo, T, content, FloatIsIntString);
+    return ConvertFieldContent(Tipo, T, content, FloatIsIntString, decodeBudget_);
 }
 
 std::u16string TLeitor::rCampoCNPJCPF(std::u16string_view TAGparada)
@@ -242,7 +258,7 @@ FieldValue TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_view 
     const std::size_t closeAt = rest.find(quote);
     if (closeAt == npos || closeAt == 0)
         return std::u16string();
-    return DecodeXmlValue(rest.substr(0, closeAt));
+    return DecodeXmlValue(rest.substr(0, closeAt), decodeBudget_);
 }
 
 int TLeitor::PosLast(std::u16string_view SubStr, std::u16string_view S)

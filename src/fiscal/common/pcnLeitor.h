@@ -1,6 +1,8 @@
 #pragma once
 
 #include "fiscal/common/FieldValue.h"
+#include "fiscal/common/FiscalUtilXMLHTML.h"
+#include "fiscal/common/TagIndex.h"
 #include "fiscal/common/pcnTipoCampo.h"
 
 #include <array>
@@ -19,7 +21,9 @@
 //
 // The texts are shared, never copied per group, and the position after the
 // items already skipped is remembered per level and end tag, so reading every
-// item of a repeated group costs time linear in the document.
+// item of a repeated group costs time linear in the document. Tags are looked
+// up in an index of Arquivo's tags built once per document, and the values of
+// one document share one budget for decoding irregular references.
 class TLeitor {
 public:
     static constexpr int kLevels = 10;
@@ -88,7 +92,8 @@ private:
         std::size_t From = std::u16string_view::npos;
         std::size_t At = std::u16string_view::npos;
 
-        std::size_t Find(std::u16string_view text, std::u16string_view pattern, std::size_t offset);
+        std::size_t Find(TLeitor& leitor, std::u16string_view text, std::u16string_view pattern,
+                         std::size_t offset);
     };
     // What rExtrai learnt about one end tag in one parent text.
     struct TEndTagMemo {
@@ -105,12 +110,17 @@ private:
     static void CheckLevel(int nivel);
     TText Share(std::u16string_view view) const;
     TEndTagMemo& MemoFor(int nivel, std::u16string_view endName);
-    static std::size_t SkipItems(TEndTagMemo& memo, std::u16string_view parent, std::u16string_view endTag,
-                                 int skips);
+    std::size_t SkipItems(TEndTagMemo& memo, std::u16string_view parent, std::u16string_view endTag, int skips);
+    // The first occurrence of pattern in text from `from` on; a lookup in
+    // the tag index when text lies in Arquivo and pattern is a tag.
+    std::size_t Find(std::u16string_view text, std::u16string_view pattern, std::size_t from = 0,
+                     bool ignoreCase = false);
 
     TText arquivo_;
     TText grupo_;
     std::array<TText, kLevels + 1> FNivel;
     std::vector<TText> FGroup;
     std::array<TLevelMemo, kLevels + 1> memo_;
+    std::unique_ptr<TTagIndex> index_;  // of Arquivo, built on first use
+    TDecodeBudget decodeBudget_;
 };

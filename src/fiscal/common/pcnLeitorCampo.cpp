@@ -117,7 +117,7 @@ const TDateTimeLayout* FixedDateLayout(TpcnTipoCampo kind)
 } // namespace
 
 FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::u16string_view tag, std::u16string_view content,
-                               bool floatIsIntString)
+                               bool floatIsIntString, TDecodeBudget& budget)
 {
     if (const std::optional<std::int16_t> decimals = ImpliedDecimals(kind))
         return floatIsIntString ? ImpliedDecimalsToFloat(content, *decimals) : ParseFloatOrDefault(content, 0);
@@ -126,7 +126,7 @@ FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::u16string_view tag, std:
     if (const TDateTimeLayout* layout = FixedDateLayout(kind))
         return content.empty() ? FieldValue{std::int32_t{0}} : ReadDateTime(content, *layout, false);
     switch (kind) {
-    case TpcnTipoCampo::tcStr: return DecodeXmlValue(content);
+    case TpcnTipoCampo::tcStr: return DecodeXmlValue(content, budget);
     case TpcnTipoCampo::tcEsp: return std::u16string(content);
     case TpcnTipoCampo::tcInt: return DigitsOr0<std::int32_t>(content);
     case TpcnTipoCampo::tcInt64: return DigitsOr0<std::int64_t>(content);

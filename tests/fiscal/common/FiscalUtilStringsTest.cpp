@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 TEST(FiscalUtilStrings, SearchFunctionsCountFromOneAndNeverFindAnEmptyPattern)
 {
     EXPECT_EQ(Pos(u"b", u"abcb"), 2);
@@ -29,6 +31,27 @@ TEST(FiscalUtilStrings, SearchFunctionsCountFromOneAndNeverFindAnEmptyPattern)
     EXPECT_EQ(OccurrenceCount(u"1,2,3", u","), 2);
     EXPECT_EQ(OccurrenceCount(u"aaa", u"aa"), 2);
     EXPECT_EQ(OccurrenceCount(u"abc", u""), 0);
+}
+
+// The searches give what the library's search gives, at every
+// offset, on texts long enough to hold several blocks.
+TEST(FiscalUtilStrings, FindCharAndFindTextGiveTheLibrarySearchResults)
+{
+    const std::u16string_view patterns[] = {u"<", u"a", u"<a", u"ab<", u"", u"b<<a", u"\u00E9"};
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> letter(0, 3);
+    for (int round = 0; round < 300; ++round) {
+        std::u16string text;
+        for (int n = std::uniform_int_distribution<int>(0, 70)(random); n > 0; --n)
+            text += u"ab<\u00E9"[letter(random)];
+        for (const std::u16string_view pattern : patterns)
+            for (std::size_t from = 0; from <= text.size() + 1; ++from) {
+                if (pattern.size() == 1) {
+                    ASSERT_EQ(FindChar(text, pattern[0], from), text.find(pattern[0], from));
+                }
+                ASSERT_EQ(FindText(text, pattern, from), text.find(pattern, from));
+            }
+    }
 }
 
 TEST(FiscalUtilStrings, TrimAndCaseTouchOnlyTheirOwnCharacters)

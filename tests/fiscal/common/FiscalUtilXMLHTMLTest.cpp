@@ -3,6 +3,7 @@
 #include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
+#include "PlainPreparation.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,44 @@ TEST(DecodeXmlValue, LongValuesDecodeWithoutStalling)
     for (int i = 0; i < 100000; ++i)
         irregular += u"&#x" + IntToText(i) + u"&;";
     EXPECT_THROW(DecodeXmlValue(irregular), EConvertError);
+}
+
+TEST(DecodeXmlValue, DecodesManyIrregularReferencesInLinearTime)
+{
+    // An empty reference followed by invalid ones: each is met once.
+    std::u16string crafted = u"&#x;";
+    for (int i = 0; i < 100000; ++i)
+        crafted += u"&#xG" + IntToText(i % 10) + u";";
+    TDecodeBudget budget{.Left = 0};
+    EXPECT_EQ(DecodeXmlValue(crafted, budget).size(), 200000u);
+
+    // Values that need the one-by-one order share the budget of their document.
+    std::u16string irregular;
+    for (int i = 0; i < 100; ++i)
+        irregular += u"&#x" + IntToText(i) + u"&;";
+    budget.Left = 100000;
+    EXPECT_EQ(DecodeXmlValue(irregular, budget), DecodeXmlValue(irregular));
+    EXPECT_LT(budget.Left, 100000u);
+    budget.Left = 1000;
+    EXPECT_THROW(DecodeXmlValue(irregular, budget), EConvertError);
+}
+
+TEST(TranslateXmlEntities, GivesTheResultOfReplacingTheEntitiesOneAfterAnother)
+{
+    const std::string_view pieces[] = {"&amp;", "&", "amp;", "lt;", "&lt;", "&gt;", "&quot;", "&#39;", "&#45;",
+                                       "&apos;", "&atilde;", "&Ccedil;", "&uuml;", "&aacute", "atilde;", ";",
+                                       "#", "a", " ", "<", "\xE9", "\xC3\xA9", "\xC3", "\x80", "&amp;amp;"};
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 30);
+    for (int round = 0; round < 5000; ++round) {
+        std::string bytes;
+        for (int n = length(random); n > 0; --n)
+            bytes += pieces[pick(random)];
+        for (const bool utf8 : {false, true})
+            ASSERT_EQ(TranslateXmlEntities(bytes, true, utf8), PlainEntityTranslation(bytes, utf8))
+                << bytes << (utf8 ? " (UTF-8)" : "");
+    }
 }
 
 TEST(TranslateXmlEntities, RunsTheEntityTableInOrder)

@@ -315,8 +315,9 @@ TEST(TLeitor, AgreesWithThePlainAlgorithmOnRandomDocuments)
 {
     const std::u16string pieces[] = {u"<a>", u"</a>", u"<a x='1'>", u"<a:", u"</a:", u"<b>", u"</b>", u"<A>",
                                      u"</A>", u"<c>", u"</c>", u"t", u" ", u"\r\n", u"v=\"q\"", u"v = '1'",
-                                     u"<a ", u"<", u">", u"/", u"&amp;", u"<![CDATA[", u"]]>"};
-    const std::u16string tags[] = {u"a", u"b", u"c", u"A", u" a ", u"a x='1'", u"", u"x"};
+                                     u"<a ", u"<", u">", u"/", u"&amp;", u"<![CDATA[", u"]]>",
+                                     u"<ab>", u"</ab>", u"<a/>", u"<A ", u"</A:", u"<<a>", u":", u"<a\r\n"};
+    const std::u16string tags[] = {u"a", u"b", u"c", u"A", u" a ", u"a x='1'", u"", u"x", u"ab", u"a<", u"a:b"};
     std::mt19937 random(1234567);
     auto pick = [&random](auto& items) -> const auto& {
         return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];

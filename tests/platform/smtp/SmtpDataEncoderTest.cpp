@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -49,3 +51,50 @@ TEST_P(SmtpDataEncoding, StuffsDotsAndEndsLinesWithCrLf)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SmtpDataEncoding, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The encoding written out byte by byte.
+QByteArray PlainEncoding(const QByteArray& content)
+{
+    QByteArray sent;
+    bool atLineStart = true;
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c == '\r' || c == '\n') {
+            sent += "\r\n";
+            atLineStart = true;
+            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
+                ++i;
+            continue;
+        }
+        if (atLineStart && c == '.')
+            sent += '.';
+        sent += c;
+        atLineStart = false;
+    }
+    return sent + (atLineStart ? "" : "\r\n") + ".\r\n";
+}
+
+} // namespace
+
+TEST(SmtpDataEncoder, GivesTheByteByByteResultOnRandomPieces)
+{
+    std::mt19937 random(20261212);
+    const char bytes[] = {'a', 'b', '.', '\r', '\n'};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(bytes) - 1);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray content;
+        for (int n = std::uniform_int_distribution<int>(0, 40)(random); n > 0; --n)
+            content += bytes[pick(random)];
+        SmtpDataEncoder encoder;
+        QByteArray sent;
+        for (qsizetype at = 0; at < content.size();) {
+            const qsizetype length = std::uniform_int_distribution<qsizetype>(1, 8)(random);
+            sent += encoder.Encode(QByteArrayView(content).sliced(at, std::min(length, content.size() - at)));
+            at += length;
+        }
+        sent += encoder.Finish();
+        ASSERT_EQ(sent, PlainEncoding(content)) << content.toStdString();
+    }
+}
