@@ -8,14 +8,6 @@
 
 #include <optional>
 
-std::u16string LoadDocumentFileText(const std::filesystem::path& file, const TDocumentKind& kind)
-{
-    std::u16string text = AnsiBytesToText(LoadFileBytes(file));
-    if (kind.AddsUtf8Declaration)
-        text = AddXmlDeclarationIfMissing(text, kUtf8XmlDeclaration);
-    return text;
-}
-
 namespace {
 
 struct TByteRange {

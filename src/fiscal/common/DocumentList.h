@@ -9,13 +9,11 @@
 #include <string>
 #include <string_view>
 
-// The text of a file as a document list loads it: its bytes widened, behind
-// the UTF-8 declaration when the kind adds one to a text without any.
-std::u16string LoadDocumentFileText(const std::filesystem::path& file, const TDocumentKind& kind);
 // The text a document list cuts: decoded when it declares UTF-8, then narrowed.
 std::string DocumentListText(std::u16string_view text);
-// DocumentListText of the text of a file as a document list loads it
-// (LoadDocumentFileText), made from the file's bytes in one pass.
+// DocumentListText of the text of a file as a document list loads it (its
+// bytes widened, behind the UTF-8 declaration when the kind adds one to a
+// text without any), made from the file's bytes in one pass.
 std::string DocumentFileListText(const std::filesystem::path& file, const TDocumentKind& kind);
 // Calls add with each document piece of the text (TDocumentPieces), widened.
 void ForEachDocumentPiece(std::string_view text, const TDocumentKind& kind,

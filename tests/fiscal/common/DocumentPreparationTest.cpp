@@ -3,6 +3,7 @@
 #include "fiscal/common/DocumentList.h"
 #include "fiscal/common/FiscalDocument.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
+#include "fiscal/common/TextFile.h"
 #include "fiscal/nfe/NFeNotasFiscais.h"
 #include "PlainPreparation.h"
 
@@ -64,6 +65,14 @@ TEST(DocumentPreparation, GivesWhatThePlainStepsGiveOnRandomTexts)
     }
 }
 
+// The text of a file as a document list loads it, step by step: its bytes
+// widened, behind the UTF-8 declaration when the kind adds one.
+std::u16string PlainFileText(const std::filesystem::path& file, const TDocumentKind& kind)
+{
+    const std::u16string text = AnsiBytesToText(LoadFileBytes(file));
+    return kind.AddsUtf8Declaration ? AddXmlDeclarationIfMissing(text, kUtf8XmlDeclaration) : text;
+}
+
 // The text a document list cuts, from a text and from a file's bytes.
 TEST(DocumentPreparation, ListTextsGiveWhatThePlainStepsGiveOnRandomTexts)
 {
@@ -79,7 +88,7 @@ TEST(DocumentPreparation, ListTextsGiveWhatThePlainStepsGiveOnRandomTexts)
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         for (const TDocumentKind* kind : {&NotaFiscal::Kind, &withoutDeclaration})
             ASSERT_EQ(DocumentFileListText(file, *kind),
-                      TextToAnsiBytes(DecodeUtf8XmlText(LoadDocumentFileText(file, *kind))))
+                      TextToAnsiBytes(DecodeUtf8XmlText(PlainFileText(file, *kind))))
                 << bytes;
     }
     std::filesystem::remove(file);
