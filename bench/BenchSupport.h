@@ -15,6 +15,10 @@
 
 #include <unistd.h>
 
+#ifdef TM_HAVE_PUGIXML
+#include <pugixml.hpp>
+#endif
+
 namespace bench {
 
 namespace fs = std::filesystem;
@@ -53,6 +57,28 @@ public:
 private:
     fs::path FPath;
 };
+
+// A file of `count` documents, each from documento(number, wrapped), cleared
+// and loaded into the list: time per document.
+template <class List, class Documento>
+void LoadConcatenated(benchmark::State& state, const char* prefixo, List& lista, Documento documento)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool wrapped = state.range(1) != 0;
+    std::string conteudo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    for (int i = 1; i <= count; ++i)
+        conteudo += documento(i, wrapped);
+    const TArquivoTemporario arquivo(prefixo, conteudo);
+    for (auto _ : state) {
+        lista.Clear();
+        if (!lista.LoadFromFile(arquivo.Path()) || lista.Count() != count) {
+            state.SkipWithError("the file did not load as expected");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * conteudo.size()));
+    state.counters["per_doc"] = PorUnidade(count);
+}
 
 // The folder of one kind of corpus file.
 inline fs::path PastaCorpus(const char* kind)
@@ -114,5 +140,16 @@ void LerCorpus(benchmark::State& state, const std::vector<std::string>& arquivos
             benchmark::DoNotOptimize(ler(bytes));
     state.SetBytesProcessed(state.iterations() * total);
 }
+
+#ifdef TM_HAVE_PUGIXML
+// pugixml's DOM parse of the same bytes, with its default options.
+inline void PugixmlParseCorpus(benchmark::State& state, const std::vector<std::string>& arquivos)
+{
+    LerCorpus(state, arquivos, [](const std::string& bytes) {
+        pugi::xml_document documento;
+        return documento.load_buffer(bytes.data(), bytes.size()).status;
+    });
+}
+#endif
 
 }  // namespace bench

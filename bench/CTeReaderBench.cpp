@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-#ifdef TM_HAVE_PUGIXML
-#include <pugixml.hpp>
-#endif
-
 #include "BenchSupport.h"
 #include "fiscal/common/CodePage.h"
 #include "fiscal/cte/CTeHolder.h"
@@ -126,13 +122,9 @@ void BM_ReadCorpus(benchmark::State& state)
 BENCHMARK(BM_ReadCorpus)->Unit(benchmark::kMillisecond);
 
 #ifdef TM_HAVE_PUGIXML
-// pugixml's DOM parse of the same bytes, with its default options.
 void BM_PugixmlParseCorpus(benchmark::State& state)
 {
-    bench::LerCorpus(state, Corpus(), [](const std::string& bytes) {
-        pugi::xml_document documento;
-        return documento.load_buffer(bytes.data(), bytes.size()).status;
-    });
+    bench::PugixmlParseCorpus(state, Corpus());
 }
 BENCHMARK(BM_PugixmlParseCorpus)->Unit(benchmark::kMillisecond);
 #endif

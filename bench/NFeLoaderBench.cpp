@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <string>
 
 #include "BenchSupport.h"
@@ -57,23 +56,8 @@ std::string Documento(int numero, bool wrapped)
 
 void BM_LoadConcatenatedDocuments(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    const bool wrapped = state.range(1) != 0;
-    std::string conteudo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    for (int i = 1; i <= count; ++i)
-        conteudo += Documento(i, wrapped);
-    const bench::TArquivoTemporario arquivo("NFeLoaderBench", conteudo);
     TNFeHolder holder;
-    TNotasFiscais& notas = holder.NotasFiscais();
-    for (auto _ : state) {
-        notas.Clear();
-        if (!notas.LoadFromFile(arquivo.Path()) || notas.Count() != count) {
-            state.SkipWithError("the file did not load as expected");
-            break;
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * conteudo.size()));
-    state.counters["per_doc"] = bench::PorUnidade(count);
+    bench::LoadConcatenated(state, "NFeLoaderBench", holder.NotasFiscais(), Documento);
 }
 BENCHMARK(BM_LoadConcatenatedDocuments)
     ->ArgsProduct({{1, 10, 100, 500}, {0, 1}})
