@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "fiscal/common/FiscalCurrency.h"
+#include "fiscal/common/FiscalDateTime.h"
 #include "fiscal/common/FiscalObjectList.h"
 
 // Groups the NF-e and the transport documents share.
@@ -23,5 +25,21 @@ struct TinfRespTec {
     std::int32_t idCSRT = 0;
     std::u16string hashCSRT;
 };
+
+// The invoice of a billing.
+struct TFat {
+    std::u16string nFat;
+    Currency vOrig{};
+    Currency vDesc{};
+    Currency vLiq{};
+};
+
+// An instalment of a billing.
+struct TDupCollectionItem {
+    std::u16string nDup;
+    TDateTime dVenc{};
+    Currency vDup{};
+};
+using TDupCollection = TFiscalObjectList<TDupCollectionItem>;
 
 }  // namespace pcnGruposComuns

@@ -8,6 +8,8 @@
 // The plain fields of the shared groups, in reading order.
 namespace pcnGruposComuns {
 
+using enum TpcnTipoCampo;
+
 inline constexpr auto CamposAutXML = std::to_array<FieldEntry<TautXMLCollectionItem>>({
     CnpjCpfField<&TautXMLCollectionItem::CNPJCPF>(),
 });
@@ -19,6 +21,19 @@ inline constexpr auto CamposInfRespTec = std::to_array<FieldEntry<TinfRespTec>>(
     Field<&TinfRespTec::fone>(u"fone"),
     Field<&TinfRespTec::idCSRT>(u"idCSRT"),
     Field<&TinfRespTec::hashCSRT>(u"hashCSRT"),
+});
+
+inline constexpr auto CamposFat = std::to_array<FieldEntry<TFat>>({
+    Field<&TFat::nFat>(u"nFat"),
+    Field<&TFat::vOrig>(u"vOrig", tcDe2),
+    Field<&TFat::vDesc>(u"vDesc", tcDe2),
+    Field<&TFat::vLiq>(u"vLiq", tcDe2),
+});
+
+inline constexpr auto CamposDup = std::to_array<FieldEntry<TDupCollectionItem>>({
+    Field<&TDupCollectionItem::nDup>(u"nDup"),
+    Field<&TDupCollectionItem::dVenc>(u"dVenc", tcDat),
+    Field<&TDupCollectionItem::vDup>(u"vDup", tcDe2),
 });
 
 }  // namespace pcnGruposComuns
