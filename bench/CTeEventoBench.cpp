@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "BenchSupport.h"
 #include "fiscal/common/CodePage.h"
 #include "fiscal/cte/pcteEnvEventoCTe.h"
 
@@ -46,8 +47,7 @@ void BM_DeliveryProofGroups(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texto.size() * sizeof(char16_t)));
-    state.counters["per_group"] = benchmark::Counter(
-        entregas, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_group"] = bench::PorUnidade(entregas);
 }
 BENCHMARK(BM_DeliveryProofGroups)->RangeMultiplier(10)->Range(10, 10000)->ArgName("groups")->Unit(benchmark::kMillisecond);
 

@@ -3,38 +3,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include <unistd.h>
-
+#include "BenchSupport.h"
 #include "fiscal/cte/CTeHolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Numero(int value, std::size_t digits)
-{
-    std::string text = std::to_string(value);
-    return std::string(digits - std::min(digits, text.size()), '0') + text;
-}
-
 // One signed road document of about 8 KB, wrapped with its protocol when asked.
 std::string Documento(int numero, bool wrapped)
 {
-    const std::string chave = "3524051234567800019557001" + Numero(numero, 9) + "1123456780";
+    const std::string chave = "3524051234567800019557001" + bench::Numero(numero, 9) + "1123456780";
     std::string observacoes;
     for (int i = 1; i <= 8; ++i)
         observacoes += "<ObsCont xCampo=\"Campo" + std::to_string(i) + "\"><xTexto>Observação de teste número " +
                        std::to_string(i) + "</xTexto></ObsCont>";
     std::string notas;
     for (int i = 1; i <= 20; ++i)
-        notas += "<infNFe><chave>352405987654320001985500100000" + Numero(i, 4) + "1876543213</chave></infNFe>";
+        notas += "<infNFe><chave>352405987654320001985500100000" + bench::Numero(i, 4) + "1876543213</chave></infNFe>";
     const std::string cte =
         "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte Id=\"CTe" + chave + "\" versao=\"4.00\">"
         "<ide><cUF>35</cUF><cCT>12345678</cCT><CFOP>5353</CFOP><natOp>Prestação de serviço de transporte</natOp>"
@@ -73,48 +59,10 @@ std::string Documento(int numero, bool wrapped)
            "<cStat>100</cStat></infProt></protCTe></cteProc>\n";
 }
 
-// A file in the temporary folder, removed with the object.
-class TArquivoTemporario {
-public:
-    explicit TArquivoTemporario(const std::string& conteudo)
-        : FPath(fs::temp_directory_path() / ("CTeLoaderBench-" + std::to_string(getpid()) + ".xml"))
-    {
-        std::ofstream(FPath, std::ios::binary) << conteudo;
-    }
-    ~TArquivoTemporario()
-    {
-        std::error_code ignored;
-        fs::remove(FPath, ignored);
-    }
-    TArquivoTemporario(const TArquivoTemporario&) = delete;
-    TArquivoTemporario& operator=(const TArquivoTemporario&) = delete;
-
-    const fs::path& Path() const { return FPath; }
-
-private:
-    fs::path FPath;
-};
-
 void BM_LoadConcatenatedDocuments(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    const bool wrapped = state.range(1) != 0;
-    std::string conteudo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    for (int i = 1; i <= count; ++i)
-        conteudo += Documento(i, wrapped);
-    const TArquivoTemporario arquivo(conteudo);
     TCTeHolder holder;
-    TConhecimentos& conhecimentos = holder.Conhecimentos();
-    for (auto _ : state) {
-        conhecimentos.Clear();
-        if (!conhecimentos.LoadFromFile(arquivo.Path()) || conhecimentos.Count() != count) {
-            state.SkipWithError("the file did not load as expected");
-            break;
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * conteudo.size()));
-    state.counters["per_doc"] = benchmark::Counter(
-        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::LoadConcatenated(state, "CTeLoaderBench", holder.Conhecimentos(), Documento);
 }
 BENCHMARK(BM_LoadConcatenatedDocuments)
     ->ArgsProduct({{1, 10, 100, 500}, {0, 1}})
@@ -130,10 +78,10 @@ void BM_LoadLongLists(benchmark::State& state)
         itens += "<ObsCont xCampo=\"C" + std::to_string(i) + "\"><xTexto>T</xTexto></ObsCont>";
     std::string autorizados;
     for (int i = 1; i <= count; ++i)
-        autorizados += "<autXML><CPF>" + Numero(i, 11) + "</CPF></autXML>";
+        autorizados += "<autXML><CPF>" + bench::Numero(i, 11) + "</CPF></autXML>";
     const std::string conteudo = "<CTe><infCte Id=\"CTe1\" versao=\"4.00\"><compl>" + itens + "</compl>" +
                                  autorizados + "</infCte></CTe>";
-    const TArquivoTemporario arquivo(conteudo);
+    const bench::TArquivoTemporario arquivo("CTeLoaderBench", conteudo);
     TCTeHolder holder;
     TConhecimentos& conhecimentos = holder.Conhecimentos();
     for (auto _ : state) {
@@ -144,35 +92,15 @@ void BM_LoadLongLists(benchmark::State& state)
             break;
         }
     }
-    state.counters["per_item"] = benchmark::Counter(
-        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_item"] = bench::PorUnidade(count);
 }
 BENCHMARK(BM_LoadLongLists)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
 
 // Every CT-e file of the corpus, cleared and loaded as the recogniser does.
 void BM_LoadCorpus(benchmark::State& state)
 {
-    const fs::path folder = fs::path(TM_TEST_CORPUS_DIR) / "cte";
-    if (!fs::is_directory(folder)) {
-        state.SkipWithError("no corpus");
-        return;
-    }
-    std::vector<fs::path> files;
-    std::uintmax_t bytes = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        files.push_back(entry.path());
-        bytes += entry.file_size();
-    }
     TCTeHolder holder;
-    TConhecimentos& conhecimentos = holder.Conhecimentos();
-    for (auto _ : state) {
-        for (const fs::path& file : files) {
-            conhecimentos.Clear();
-            benchmark::DoNotOptimize(conhecimentos.LoadFromFile(file));
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-    state.counters["files"] = static_cast<double>(files.size());
+    bench::LoadCorpus(state, "cte", holder.Conhecimentos());
 }
 BENCHMARK(BM_LoadCorpus)->Unit(benchmark::kMillisecond);
 

@@ -5,36 +5,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#ifdef TM_HAVE_PUGIXML
-#include <pugixml.hpp>
-#endif
-
+#include "BenchSupport.h"
 #include "fiscal/common/CodePage.h"
 #include "fiscal/cte/CTeHolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Numero(int value, std::size_t digits)
-{
-    std::string text = std::to_string(value);
-    return std::string(digits - std::min(digits, text.size()), '0') + text;
-}
-
 // A transport unit with one seal and one sealed cargo unit.
 std::string UnidadeTransporte(int numero)
 {
     const std::string n = std::to_string(numero);
-    return "<infUnidTransp><tpUnidTransp>1</tpUnidTransp><idUnidTransp>ABC" + Numero(numero, 4) +
+    return "<infUnidTransp><tpUnidTransp>1</tpUnidTransp><idUnidTransp>ABC" + bench::Numero(numero, 4) +
            "</idUnidTransp><lacUnidTransp><nLacre>L" + n + "</nLacre></lacUnidTransp><infUnidCarga>"
            "<tpUnidCarga>1</tpUnidCarga><idUnidCarga>C" + n + "</idUnidCarga><lacUnidCarga><nLacre>LC" + n +
            "</nLacre></lacUnidCarga><qtdRat>1.50</qtdRat></infUnidCarga><qtdRat>2.25</qtdRat></infUnidTransp>";
@@ -65,7 +50,7 @@ std::string ChavesVinculadas(int chaves)
 {
     std::string infDoc;
     for (int i = 1; i <= chaves; ++i)
-        infDoc += "<infNFe><chave>352405987654320001985500100000" + Numero(i, 4) + "1876543213</chave>" +
+        infDoc += "<infNFe><chave>352405987654320001985500100000" + bench::Numero(i, 4) + "1876543213</chave>" +
                   UnidadeTransporte(i) + "</infNFe>\n";
     return Documento(infDoc);
 }
@@ -100,8 +85,7 @@ void LerGrupos(benchmark::State& state, const std::string& documento, Contar con
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * documento.size()));
-    state.counters["per_group"] =
-        benchmark::Counter(grupos, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_group"] = bench::PorUnidade(grupos);
 }
 
 void BM_ReadLinkedKeys(benchmark::State& state)
@@ -125,58 +109,22 @@ BENCHMARK(BM_ReadTransportUnits)->RangeMultiplier(10)->Range(1, 1000)->Arg(5000)
 // The bytes of every corpus CT-e file; empty without a corpus.
 const std::vector<std::string>& Corpus()
 {
-    static const std::vector<std::string> arquivos = [] {
-        std::vector<std::string> bytes;
-        const fs::path folder = fs::path(TM_TEST_CORPUS_DIR) / "cte";
-        if (fs::is_directory(folder))
-            for (const auto& entry : fs::directory_iterator(folder)) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            }
-        return bytes;
-    }();
+    static const std::vector<std::string> arquivos = bench::BytesCorpus("cte");
     return arquivos;
-}
-
-std::int64_t Tamanho(const std::vector<std::string>& arquivos)
-{
-    std::int64_t total = 0;
-    for (const std::string& bytes : arquivos)
-        total += static_cast<std::int64_t>(bytes.size());
-    return total;
 }
 
 void BM_ReadCorpus(benchmark::State& state)
 {
-    const std::vector<std::string>& arquivos = Corpus();
-    if (arquivos.empty()) {
-        state.SkipWithError("no corpus");
-        return;
-    }
     TCTeHolder holder;
     TConhecimentos& conhecimentos = holder.Conhecimentos();
-    for (auto _ : state)
-        for (const std::string& bytes : arquivos)
-            benchmark::DoNotOptimize(Ler(conhecimentos, bytes));
-    state.SetBytesProcessed(state.iterations() * Tamanho(arquivos));
+    bench::LerCorpus(state, Corpus(), [&](const std::string& bytes) { return Ler(conhecimentos, bytes); });
 }
 BENCHMARK(BM_ReadCorpus)->Unit(benchmark::kMillisecond);
 
 #ifdef TM_HAVE_PUGIXML
-// pugixml's DOM parse of the same bytes, with its default options.
 void BM_PugixmlParseCorpus(benchmark::State& state)
 {
-    const std::vector<std::string>& arquivos = Corpus();
-    if (arquivos.empty()) {
-        state.SkipWithError("no corpus");
-        return;
-    }
-    for (auto _ : state)
-        for (const std::string& bytes : arquivos) {
-            pugi::xml_document documento;
-            benchmark::DoNotOptimize(documento.load_buffer(bytes.data(), bytes.size()).status);
-        }
-    state.SetBytesProcessed(state.iterations() * Tamanho(arquivos));
+    bench::PugixmlParseCorpus(state, Corpus());
 }
 BENCHMARK(BM_PugixmlParseCorpus)->Unit(benchmark::kMillisecond);
 #endif

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "BenchSupport.h"
 #include "fiscal/nfe/pcnEnvEventoNFe.h"
 #include "fiscal/nfe/pcnRetEnvEventoNFe.h"
 
@@ -80,8 +81,7 @@ void Mede(benchmark::State& state, const std::u16string& texto, int (*le)(const 
     for (auto _ : state)
         benchmark::DoNotOptimize(le(texto));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texto.size() * sizeof(char16_t)));
-    state.counters["per_group"] = benchmark::Counter(
-        grupos, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_group"] = bench::PorUnidade(grupos);
 }
 
 void BM_EventWithAuthorisedParties(benchmark::State& state)

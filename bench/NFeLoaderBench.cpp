@@ -5,15 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include <unistd.h>
-
+#include "BenchSupport.h"
 #include "HeapCounter.h"
 
 #include "fiscal/common/CodePage.h"
@@ -22,19 +16,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Numero(int value, std::size_t digits)
-{
-    std::string text = std::to_string(value);
-    return std::string(digits - std::min(digits, text.size()), '0') + text;
-}
-
 // One signed document of about 10 KB with a few items, wrapped with its
 // protocol when asked.
 std::string Documento(int numero, bool wrapped)
 {
-    const std::string chave = "3524051234567800019555001" + Numero(numero, 9) + "1876543213";
+    const std::string chave = "3524051234567800019555001" + bench::Numero(numero, 9) + "1876543213";
     std::string itens;
     for (int item = 1; item <= 12; ++item)
         itens += "<det nItem=\"" + std::to_string(item) +
@@ -74,48 +60,10 @@ std::string Documento(int numero, bool wrapped)
            "<cStat>100</cStat></infProt></protNFe></nfeProc>\n";
 }
 
-// A file in the temporary folder, removed with the object.
-class TArquivoTemporario {
-public:
-    explicit TArquivoTemporario(const std::string& conteudo)
-        : FPath(fs::temp_directory_path() / ("NFeLoaderBench-" + std::to_string(getpid()) + ".xml"))
-    {
-        std::ofstream(FPath, std::ios::binary) << conteudo;
-    }
-    ~TArquivoTemporario()
-    {
-        std::error_code ignored;
-        fs::remove(FPath, ignored);
-    }
-    TArquivoTemporario(const TArquivoTemporario&) = delete;
-    TArquivoTemporario& operator=(const TArquivoTemporario&) = delete;
-
-    const fs::path& Path() const { return FPath; }
-
-private:
-    fs::path FPath;
-};
-
 void BM_LoadConcatenatedDocuments(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    const bool wrapped = state.range(1) != 0;
-    std::string conteudo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    for (int i = 1; i <= count; ++i)
-        conteudo += Documento(i, wrapped);
-    const TArquivoTemporario arquivo(conteudo);
     TNFeHolder holder;
-    TNotasFiscais& notas = holder.NotasFiscais();
-    for (auto _ : state) {
-        notas.Clear();
-        if (!notas.LoadFromFile(arquivo.Path()) || notas.Count() != count) {
-            state.SkipWithError("the file did not load as expected");
-            break;
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * conteudo.size()));
-    state.counters["per_doc"] = benchmark::Counter(
-        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::LoadConcatenated(state, "NFeLoaderBench", holder.NotasFiscais(), Documento);
 }
 BENCHMARK(BM_LoadConcatenatedDocuments)
     ->ArgsProduct({{1, 10, 100, 500}, {0, 1}})
@@ -130,7 +78,7 @@ void BM_PeakHeapOfAThousandDocuments(benchmark::State& state)
     std::string conteudo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     for (int i = 1; i <= count; ++i)
         conteudo += Documento(i, true);
-    const TArquivoTemporario arquivo(conteudo);
+    const bench::TArquivoTemporario arquivo("NFeLoaderBench-heap", conteudo);
     for (auto _ : state) {
         TNFeHolder holder;
         const heap::TPeakAbove peak;
@@ -190,27 +138,8 @@ BENCHMARK(BM_CraftedDocument)->RangeMultiplier(4)->Range(2, 1024)->Unit(benchmar
 // Every NF-e file of the corpus, cleared and loaded as the recogniser does.
 void BM_LoadCorpus(benchmark::State& state)
 {
-    const fs::path folder = fs::path(TM_TEST_CORPUS_DIR) / "nfe";
-    if (!fs::is_directory(folder)) {
-        state.SkipWithError("no corpus");
-        return;
-    }
-    std::vector<fs::path> files;
-    std::uintmax_t bytes = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        files.push_back(entry.path());
-        bytes += entry.file_size();
-    }
     TNFeHolder holder;
-    TNotasFiscais& notas = holder.NotasFiscais();
-    for (auto _ : state) {
-        for (const fs::path& file : files) {
-            notas.Clear();
-            benchmark::DoNotOptimize(notas.LoadFromFile(file));
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-    state.counters["files"] = static_cast<double>(files.size());
+    bench::LoadCorpus(state, "nfe", holder.NotasFiscais());
 }
 BENCHMARK(BM_LoadCorpus)->Unit(benchmark::kMillisecond);
 

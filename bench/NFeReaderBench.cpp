@@ -5,23 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#ifdef TM_HAVE_PUGIXML
-#include <pugixml.hpp>
-#endif
-
+#include "BenchSupport.h"
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
 #include "fiscal/nfe/NFeHolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Item(int numero)
 {
@@ -98,66 +90,29 @@ void BM_ReadItems(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * documento.size()));
-    state.counters["per_item"] =
-        benchmark::Counter(itens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_item"] = bench::PorUnidade(itens);
 }
 BENCHMARK(BM_ReadItems)->Arg(1)->Arg(10)->Arg(100)->Arg(990)->ArgName("items")->Unit(benchmark::kMillisecond);
 
 // The bytes of every corpus NF-e file; empty without a corpus.
 const std::vector<std::string>& Corpus()
 {
-    static const std::vector<std::string> arquivos = [] {
-        std::vector<std::string> bytes;
-        const fs::path folder = fs::path(TM_TEST_CORPUS_DIR) / "nfe";
-        if (fs::is_directory(folder))
-            for (const auto& entry : fs::directory_iterator(folder)) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            }
-        return bytes;
-    }();
+    static const std::vector<std::string> arquivos = bench::BytesCorpus("nfe");
     return arquivos;
-}
-
-std::int64_t Tamanho(const std::vector<std::string>& arquivos)
-{
-    std::int64_t total = 0;
-    for (const std::string& bytes : arquivos)
-        total += static_cast<std::int64_t>(bytes.size());
-    return total;
 }
 
 void BM_ReadCorpus(benchmark::State& state)
 {
-    const std::vector<std::string>& arquivos = Corpus();
-    if (arquivos.empty()) {
-        state.SkipWithError("no corpus");
-        return;
-    }
     TNFeHolder holder;
     TNotasFiscais& notas = holder.NotasFiscais();
-    for (auto _ : state)
-        for (const std::string& bytes : arquivos)
-            benchmark::DoNotOptimize(Ler(notas, bytes));
-    state.SetBytesProcessed(state.iterations() * Tamanho(arquivos));
+    bench::LerCorpus(state, Corpus(), [&](const std::string& bytes) { return Ler(notas, bytes); });
 }
 BENCHMARK(BM_ReadCorpus)->Unit(benchmark::kMillisecond);
 
 #ifdef TM_HAVE_PUGIXML
-// pugixml's DOM parse of the same bytes, with its default options.
 void BM_PugixmlParseCorpus(benchmark::State& state)
 {
-    const std::vector<std::string>& arquivos = Corpus();
-    if (arquivos.empty()) {
-        state.SkipWithError("no corpus");
-        return;
-    }
-    for (auto _ : state)
-        for (const std::string& bytes : arquivos) {
-            pugi::xml_document documento;
-            benchmark::DoNotOptimize(documento.load_buffer(bytes.data(), bytes.size()).status);
-        }
-    state.SetBytesProcessed(state.iterations() * Tamanho(arquivos));
+    bench::PugixmlParseCorpus(state, Corpus());
 }
 BENCHMARK(BM_PugixmlParseCorpus)->Unit(benchmark::kMillisecond);
 #endif

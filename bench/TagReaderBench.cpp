@@ -2,6 +2,7 @@
 // document readers walk their items: time per group for growing N, and the
 // peak heap while a 10 MB file is loaded and read.
 
+#include "BenchSupport.h"
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/pcnLeitor.h"
@@ -11,11 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -81,8 +78,7 @@ void BM_ReadRepeatedGroups(benchmark::State& state)
             state.SkipWithError("wrong number of groups");
     }
     state.counters["groups"] = groups;
-    state.counters["time_per_group"] =
-        benchmark::Counter(groups, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_group"] = bench::PorUnidade(groups);
 }
 BENCHMARK(BM_ReadRepeatedGroups)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -91,13 +87,11 @@ BENCHMARK(BM_ReadRepeatedGroups)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmar
 void BM_LoadAndReadTenMegabyteFile(benchmark::State& state)
 {
     const int groups = static_cast<int>(10'000'000 / Group(50000).size());
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("TagReaderBench-" + std::to_string(getpid()) + ".xml");
-    std::ofstream(path, std::ios::binary) << TextToAnsiBytes(Document(groups));
+    const bench::TArquivoTemporario arquivo("TagReaderBench", TextToAnsiBytes(Document(groups)));
     for (auto _ : state) {
         const heap::TPeakAbove peak;
         TLeitor leitor;
-        leitor.CarregarArquivo(path);
+        leitor.CarregarArquivo(arquivo.Path());
         if (ReadDocument(leitor) != groups)
             state.SkipWithError("wrong number of groups");
         const double utf16Bytes = static_cast<double>(leitor.Arquivo().size() * sizeof(char16_t));
@@ -106,7 +100,6 @@ void BM_LoadAndReadTenMegabyteFile(benchmark::State& state)
         state.counters["peak_per_utf16_size"] = static_cast<double>(peak.Bytes()) / utf16Bytes;
     }
     state.counters["groups"] = groups;
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadAndReadTenMegabyteFile)->Iterations(3)->Unit(benchmark::kMillisecond);
 

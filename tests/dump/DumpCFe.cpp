@@ -7,22 +7,13 @@
 namespace pcnCFe {
 namespace {
 
-void DumpObsFisco(TDumpWriter& out, std::u16string_view name, const TobsFiscoCollection& list)
-{
-    out.List(name, list, [](TDumpWriter& item, const TobsFiscoCollectionItem& obs) {
-        item.Fields({}, CamposObsFisco, obs);
-    });
-}
-
 void DumpDet(TDumpWriter& out, const TDetCollectionItem& det, double versao)
 {
     out.Fields({}, CamposDet, det);
     {
         TDumpGroup scope(out, u"prod");
         out.Fields({}, CamposProd, det.Prod, versao);
-        out.List(u"obsFiscoDet", det.Prod.obsFiscoDet, [](TDumpWriter& item, const TobsFiscoDetCollectionItem& obs) {
-            item.Fields({}, CamposObsFiscoDet, obs);
-        });
+        out.FieldList(u"obsFiscoDet", det.Prod.obsFiscoDet, CamposObsFiscoDet);
     }
     const TImposto& imposto = det.Imposto;
     TDumpGroup scope(out, u"imposto");
@@ -65,16 +56,14 @@ void DumpCFe(TDumpWriter& out, const TCFe& cfe)
     {
         TDumpGroup scope(out, u"pgto");
         out.Fields({}, CamposPgto, cfe.Pagto);
-        out.List(u"MP", cfe.Pagto, [versao](TDumpWriter& item, const TMPCollectionItem& mp) {
-            item.Fields({}, CamposMP, mp, versao);
-        });
+        out.FieldList(u"MP", cfe.Pagto, CamposMP, versao);
     }
     {
         TDumpGroup scope(out, u"infAdic");
         out.Fields({}, CamposInfAdic, cfe.InfAdic);
-        DumpObsFisco(out, u"obsFisco", cfe.InfAdic.obsFisco);
+        out.FieldList(u"obsFisco", cfe.InfAdic.obsFisco, CamposObsFisco);
     }
-    DumpObsFisco(out, u"obsFisco", cfe.obsFisco);
+    out.FieldList(u"obsFisco", cfe.obsFisco, CamposObsFisco);
     out.Fields(u"Signature", CamposSignature, cfe.signature);
 }
 

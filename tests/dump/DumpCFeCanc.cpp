@@ -22,9 +22,7 @@ void DumpCFeCanc(TDumpWriter& out, const TCFeCanc& canc)
     }
     out.Fields(u"dest", CamposDest, canc.Dest);
     out.Fields(u"total", CamposTotal, canc.Total);
-    out.List(u"infAdic/obsFisco", canc.InfAdic.obsFisco, [](TDumpWriter& item, const TobsFiscoCollectionItem& obs) {
-        item.Fields({}, pcnCFe::CamposObsFisco, obs);
-    });
+    out.FieldList(u"infAdic/obsFisco", canc.InfAdic.obsFisco, pcnCFe::CamposObsFisco);
     out.Fields(u"Signature", CamposSignature, canc.signature);
 }
 

@@ -13,7 +13,7 @@ void DumpIde(TDumpWriter& out, const TIde& ide, double versao)
 {
     TDumpGroup scope(out, u"ide");
     out.Fields({}, CamposIde, ide, versao);
-    DumpList(out, u"infPercurso", ide.infPercurso, CamposInfPercurso);
+    out.FieldList(u"infPercurso", ide.infPercurso, CamposInfPercurso);
     out.Fields(u"toma03", CamposToma03, ide.toma03);
     TDumpGroup toma4(out, u"toma4");
     out.Fields({}, CamposToma4, ide.toma4);
@@ -27,7 +27,7 @@ void DumpCompl(TDumpWriter& out, const TCompl& compl_)
     {
         TDumpGroup fluxo(out, u"fluxo");
         out.Fields({}, CamposFluxo, compl_.fluxo);
-        DumpList(out, u"pass", compl_.fluxo.pass, CamposPass);
+        out.FieldList(u"pass", compl_.fluxo.pass, CamposPass);
     }
     {
         const TEntrega& entrega = compl_.Entrega;
@@ -40,8 +40,8 @@ void DumpCompl(TDumpWriter& out, const TCompl& compl_)
         out.Fields(u"comHora", CamposComHora, entrega.comHora);
         out.Fields(u"noInter", CamposNoInter, entrega.noInter);
     }
-    DumpList(out, u"ObsCont", compl_.ObsCont, CamposObsCont);
-    DumpList(out, u"ObsFisco", compl_.ObsFisco, CamposObsCont);
+    out.FieldList(u"ObsCont", compl_.ObsCont, CamposObsCont);
+    out.FieldList(u"ObsFisco", compl_.ObsFisco, CamposObsCont);
 }
 
 void DumpPartes(TDumpWriter& out, const TCTe& cte)
@@ -87,13 +87,13 @@ void DumpValores(TDumpWriter& out, const TCTe& cte, double versao)
     {
         TDumpGroup scope(out, u"detGTV");
         out.Fields({}, CamposDetGTV, cte.detGTV);
-        DumpList(out, u"infEspecie", cte.detGTV.infEspecie, CamposInfEspecie);
-        DumpList(out, u"infVeiculo", cte.detGTV.infVeiculo, CamposInfVeiculo);
+        out.FieldList(u"infEspecie", cte.detGTV.infEspecie, CamposInfEspecie);
+        out.FieldList(u"infVeiculo", cte.detGTV.infVeiculo, CamposInfVeiculo);
     }
     {
         TDumpGroup scope(out, u"vPrest");
         out.Fields({}, CamposVPrest, cte.vPrest);
-        DumpList(out, u"Comp", cte.vPrest.Comp, CamposComp);
+        out.FieldList(u"Comp", cte.vPrest.Comp, CamposComp);
     }
     const TImp& imp = cte.imp;
     TDumpGroup scope(out, u"imp");
@@ -130,11 +130,11 @@ void DumpCTe(TDumpWriter& out, const TCTe& cte)
     DumpValores(out, cte, versao);
     DumpInfCTeNorm(out, cte.infCTeNorm, versao);
     if (versaoDF == TVersaoCTe::ve400)
-        DumpList(out, u"infCteComp", cte.infCteComp10, CamposInfCteComp10);
+        out.FieldList(u"infCteComp", cte.infCteComp10, CamposInfCteComp10);
     else
         out.Fields(u"infCteComp", CamposInfCteComp, cte.infCteComp, versao);
     out.Fields(u"infCteAnu", CamposInfCteAnu, cte.infCteAnu);
-    DumpList(out, u"autXML", cte.autXML, CamposAutXML);
+    out.FieldList(u"autXML", cte.autXML, CamposAutXML);
     out.Fields(u"infRespTec", CamposInfRespTec, cte.infRespTec);
     out.Fields(u"Signature", CamposSignature, cte.signature);
     out.Fields(u"infCTeSupl", CamposInfCTeSupl, cte.infCTeSupl);

@@ -9,7 +9,7 @@ void DumpUnidadesCarga(TDumpWriter& out, const TinfUnidCargaCollection& unidades
 {
     out.List(u"infUnidCarga", unidades, [](TDumpWriter& item, const TinfUnidCargaCollectionItem& unidade) {
         item.Fields({}, CamposInfUnidCarga, unidade);
-        DumpList(item, u"lacUnidCarga", unidade.lacUnidCarga, CamposLacre);
+        item.FieldList(u"lacUnidCarga", unidade.lacUnidCarga, CamposLacre);
     });
 }
 
@@ -23,7 +23,7 @@ void DumpDocumentos(TDumpWriter& out, std::u16string_view name, const L& list,
         item.List(u"infUnidTransp", documento.infUnidTransp,
                   [](TDumpWriter& transp, const TinfUnidTranspCollectionItem& unidade) {
                       transp.Fields({}, CamposInfUnidTransp, unidade);
-                      DumpList(transp, u"lacUnidTransp", unidade.lacUnidTransp, CamposLacre);
+                      transp.FieldList(u"lacUnidTransp", unidade.lacUnidTransp, CamposLacre);
                       DumpUnidadesCarga(transp, unidade.infUnidCarga);
                   });
         DumpUnidadesCarga(item, documento.infUnidCarga);
@@ -33,11 +33,11 @@ void DumpDocumentos(TDumpWriter& out, std::u16string_view name, const L& list,
 void DumpConteudo(TDumpWriter& out, const TInfCTeNorm& norm, double versao)
 {
     out.Fields(u"infServico", CamposInfServico, norm.infServico);
-    DumpList(out, u"infDocRef", norm.infDocRef, CamposInfDocRef);
+    out.FieldList(u"infDocRef", norm.infDocRef, CamposInfDocRef);
     {
         TDumpGroup scope(out, u"infCarga");
         out.Fields({}, CamposInfCarga, norm.infCarga);
-        DumpList(out, u"infQ", norm.infCarga.infQ, CamposInfQ);
+        out.FieldList(u"infQ", norm.infCarga.infQ, CamposInfQ);
     }
     {
         TDumpGroup scope(out, u"infDoc");
@@ -48,11 +48,11 @@ void DumpConteudo(TDumpWriter& out, const TInfCTeNorm& norm, double versao)
     out.List(u"docAnt/emiDocAnt", norm.docAnt.emiDocAnt, [&](TDumpWriter& item, const TEmiDocAntCollectionItem& e) {
         item.Fields({}, CamposEmiDocAnt, e);
         item.List(u"idDocAnt", e.idDocAnt, [&](TDumpWriter& id, const TIdDocAntCollectionItem& doc) {
-            DumpList(id, u"idDocAntPap", doc.idDocAntPap, CamposIdDocAntPap);
-            DumpList(id, u"idDocAntEle", doc.idDocAntEle, CamposIdDocAntEle, versao);
+            id.FieldList(u"idDocAntPap", doc.idDocAntPap, CamposIdDocAntPap);
+            id.FieldList(u"idDocAntEle", doc.idDocAntEle, CamposIdDocAntEle, versao);
         });
     });
-    DumpList(out, u"seg", norm.seg, CamposSeg);
+    out.FieldList(u"seg", norm.seg, CamposSeg);
 }
 
 void DumpRodo(TDumpWriter& out, const TRodo& rodo)
@@ -63,13 +63,13 @@ void DumpRodo(TDumpWriter& out, const TRodo& rodo)
         item.Fields({}, CamposOcc, occ);
         item.Fields(u"emiOcc", CamposEmiOcc, occ.emiOcc);
     });
-    DumpList(out, u"valePed", rodo.valePed, CamposValePed);
+    out.FieldList(u"valePed", rodo.valePed, CamposValePed);
     out.List(u"veic", rodo.veic, [](TDumpWriter& item, const TVeicCollectionItem& veic) {
         item.Fields({}, CamposVeic, veic);
         item.Fields(u"prop", CamposProp, veic.Prop);
     });
-    DumpList(out, u"lacRodo", rodo.lacRodo, CamposLacre);
-    DumpList(out, u"moto", rodo.moto, CamposMoto);
+    out.FieldList(u"lacRodo", rodo.lacRodo, CamposLacre);
+    out.FieldList(u"moto", rodo.moto, CamposMoto);
 }
 
 void DumpModais(TDumpWriter& out, const TInfCTeNorm& norm, double versao)
@@ -88,18 +88,18 @@ void DumpModais(TDumpWriter& out, const TInfCTeNorm& norm, double versao)
         out.Fields({}, CamposAereo, aereo);
         out.Fields(u"tarifa", CamposTarifa, aereo.tarifa);
         out.Fields(u"natCarga", CamposNatCarga, aereo.natCarga);
-        DumpList(out, u"natCarga/cInfManu", aereo.natCarga.cinfManu, CamposInfManu, versao);
+        out.FieldList(u"natCarga/cInfManu", aereo.natCarga.cinfManu, CamposInfManu, versao);
     }
     {
         const TAquav& aquav = norm.aquav;
         TDumpGroup scope(out, u"aquav");
         out.Fields({}, CamposAquav, aquav);
-        DumpList(out, u"balsa", aquav.balsa, CamposBalsa);
+        out.FieldList(u"balsa", aquav.balsa, CamposBalsa);
         out.List(u"detCont", aquav.detCont, [](TDumpWriter& item, const TdetContCollectionItem& cont) {
             item.Fields({}, CamposDetCont, cont);
-            DumpList(item, u"lacre", cont.Lacre, CamposLacre);
-            DumpList(item, u"infDoc/infNF", cont.infDoc.infNF, CamposInfNFAquav);
-            DumpList(item, u"infDoc/infNFe", cont.infDoc.infNFe, CamposInfNFeAquav);
+            item.FieldList(u"lacre", cont.Lacre, CamposLacre);
+            item.FieldList(u"infDoc/infNF", cont.infDoc.infNF, CamposInfNFAquav);
+            item.FieldList(u"infDoc/infNFe", cont.infDoc.infNFe, CamposInfNFeAquav);
         });
     }
     {
@@ -111,7 +111,7 @@ void DumpModais(TDumpWriter& out, const TInfCTeNorm& norm, double versao)
             item.Fields({}, CamposFerroEnv, ferrovia);
             item.Fields(u"enderFerro", CamposEnderFerro, ferrovia.enderFerro);
         });
-        DumpList(out, u"detVag", ferrov.detVag, CamposDetVag);
+        out.FieldList(u"detVag", ferrov.detVag, CamposDetVag);
     }
     out.Fields(u"duto", CamposDuto, norm.duto);
     out.Fields(u"multimodal", CamposMultimodal, norm.multimodal);
@@ -119,13 +119,13 @@ void DumpModais(TDumpWriter& out, const TInfCTeNorm& norm, double versao)
 
 void DumpFim(TDumpWriter& out, const TInfCTeNorm& norm, double versao)
 {
-    DumpList(out, u"peri", norm.peri, CamposPeri);
-    DumpList(out, u"veicNovos", norm.veicNovos, CamposVeicNovos);
+    out.FieldList(u"peri", norm.peri, CamposPeri);
+    out.FieldList(u"veicNovos", norm.veicNovos, CamposVeicNovos);
     out.Fields(u"cobr/fat", CamposFat, norm.cobr.fat);
-    DumpList(out, u"cobr/dup", norm.cobr.dup, CamposDup);
+    out.FieldList(u"cobr/dup", norm.cobr.dup, CamposDup);
     out.List(u"infGTVe", norm.infGTVe, [](TDumpWriter& item, const TinfGTVeCollectionItem& gtve) {
         item.Fields({}, CamposInfGTVe, gtve);
-        DumpList(item, u"Comp", gtve.Comp, CamposInfGTVeComp);
+        item.FieldList(u"Comp", gtve.Comp, CamposInfGTVeComp);
     });
     {
         const TInfCteSub& sub = norm.infCteSub;
@@ -136,7 +136,7 @@ void DumpFim(TDumpWriter& out, const TInfCTeNorm& norm, double versao)
         out.Fields(u"tomaNaoICMS", CamposTomaNaoICMS, sub.tomaNaoICMS);
     }
     out.Fields(u"infGlobalizado", CamposInfGlobalizado, norm.infGlobalizado);
-    DumpList(out, u"infServVinc/infCTeMultimodal", norm.infServVinc.infCTeMultimodal, CamposInfCTeMultimodal);
+    out.FieldList(u"infServVinc/infCTeMultimodal", norm.infServVinc.infCTeMultimodal, CamposInfCTeMultimodal);
 }
 
 }  // namespace

@@ -12,20 +12,14 @@ void DumpDetEvento(TDumpWriter& out, const TDetEvento& det)
 {
     TDumpGroup scope(out, u"detEvento");
     out.Fields({}, CamposDetEvento, det);
-    out.List(u"infCorrecao", det.infCorrecao, [](TDumpWriter& item, const TInfCorrecaoCollectionItem& correcao) {
-        item.Fields({}, CamposInfCorrecao, correcao);
-    });
+    out.FieldList(u"infCorrecao", det.infCorrecao, CamposInfCorrecao);
     out.List(u"infGTV", det.infGTV, [](TDumpWriter& item, const TInfGTVCollectionItem& gtv) {
         item.Fields({}, CamposInfGTV, gtv);
-        item.List(u"infEspecie", gtv.infEspecie, [](TDumpWriter& especie, const TInfEspecieCollectionItem& e) {
-            especie.Fields({}, CamposInfEspecie, e);
-        });
+        item.FieldList(u"infEspecie", gtv.infEspecie, CamposInfEspecie);
         item.Fields(u"rem", CamposInfRemDest, gtv.rem);
         item.Fields(u"dest", CamposInfRemDest, gtv.dest);
     });
-    out.List(u"infEntrega", det.infEntrega, [](TDumpWriter& item, const TInfEntregaCollectionItem& entrega) {
-        item.Fields({}, CamposInfEntrega, entrega);
-    });
+    out.FieldList(u"infEntrega", det.infEntrega, CamposInfEntrega);
 }
 
 void DumpEvento(TDumpWriter& out, const TInfEventoCollectionItem& evento)

@@ -20,9 +20,7 @@ void DumpEvento(TDumpWriter& out, const TInfEventoCollectionItem& evento)
         TDumpGroup detalhe(out, u"detEvento");
         out.Fields({}, CamposDetEvento, detEvento);
         out.Fields(u"dest", CamposDestinatario, detEvento.dest);
-        out.List(u"autXML", detEvento.autXML, [](TDumpWriter& item, const TautXMLCollectionItem& aut) {
-            item.Fields({}, CamposAutXML, aut);
-        });
+        out.FieldList(u"autXML", detEvento.autXML, CamposAutXML);
     }
     out.Fields(u"Signature", CamposSignature, evento.signature);
     TDumpGroup scope(out, u"retEvento");

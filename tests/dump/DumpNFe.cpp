@@ -32,10 +32,10 @@ void DumpTransp(TDumpWriter& out, const TTransp& transp)
     out.Fields(u"transporta", CamposTransporta, transp.Transporta);
     out.Fields(u"retTransp", CamposRetTransp, transp.retTransp);
     out.Fields(u"veicTransp", CamposVeiculo, transp.veicTransp);
-    ListFields(out, u"reboque", transp.Reboque, CamposVeiculo);
+    out.FieldList(u"reboque", transp.Reboque, CamposVeiculo);
     out.List(u"vol", transp.Vol, [](TDumpWriter& item, const TVolCollectionItem& vol) {
         item.Fields({}, CamposVol, vol);
-        ListFields(item, u"lacres", vol.Lacres, CamposLacres);
+        item.FieldList(u"lacres", vol.Lacres, CamposLacres);
     });
 }
 
@@ -53,17 +53,17 @@ void DumpInfAdic(TDumpWriter& out, const TInfAdic& infAdic)
 {
     TDumpGroup scope(out, u"infAdic");
     out.Fields({}, CamposInfAdic, infAdic);
-    ListFields(out, u"obsCont", infAdic.obsCont, CamposObs);
-    ListFields(out, u"obsFisco", infAdic.obsFisco, CamposObs);
-    ListFields(out, u"procRef", infAdic.procRef, CamposProcRef);
+    out.FieldList(u"obsCont", infAdic.obsCont, CamposObs);
+    out.FieldList(u"obsFisco", infAdic.obsFisco, CamposObs);
+    out.FieldList(u"procRef", infAdic.procRef, CamposProcRef);
 }
 
 void DumpCana(TDumpWriter& out, const TCana& cana)
 {
     TDumpGroup scope(out, u"cana");
     out.Fields({}, CamposCana, cana);
-    ListFields(out, u"forDia", cana.fordia, CamposForDia);
-    ListFields(out, u"deduc", cana.deduc, CamposDeduc);
+    out.FieldList(u"forDia", cana.fordia, CamposForDia);
+    out.FieldList(u"deduc", cana.deduc, CamposDeduc);
 }
 
 void DumpNFe(TDumpWriter& out, const TNFe& nfe)
@@ -97,9 +97,7 @@ void DumpNFe(TDumpWriter& out, const TNFe& nfe)
     }
     DumpLocal(out, u"retirada", nfe.Retirada);
     DumpLocal(out, u"entrega", nfe.Entrega);
-    out.List(u"autXML", nfe.autXML, [](TDumpWriter& item, const TautXMLCollectionItem& aut) {
-        item.Fields({}, CamposAutXML, aut);
-    });
+    out.FieldList(u"autXML", nfe.autXML, CamposAutXML);
     out.List(u"det", nfe.Det, [versao](TDumpWriter& item, const TDetCollectionItem& det) {
         DumpItem(item, det, versao);
     });
@@ -108,7 +106,7 @@ void DumpNFe(TDumpWriter& out, const TNFe& nfe)
     {
         TDumpGroup scope(out, u"cobr");
         out.Fields(u"fat", CamposFat, nfe.Cobr.Fat);
-        ListFields(out, u"dup", nfe.Cobr.Dup, CamposDup);
+        out.FieldList(u"dup", nfe.Cobr.Dup, CamposDup);
     }
     DumpPag(out, nfe.pag);
     out.Fields(u"infIntermed", CamposInfIntermed, nfe.infIntermed);

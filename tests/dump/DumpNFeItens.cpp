@@ -9,7 +9,7 @@ void DumpComb(TDumpWriter& out, const TComb& comb)
 {
     TDumpGroup scope(out, u"comb");
     out.Fields({}, CamposComb, comb);
-    ListFields(out, u"origComb", comb.origComb, CamposOrigComb);
+    out.FieldList(u"origComb", comb.origComb, CamposOrigComb);
     out.Fields(u"CIDE", CamposCIDE, comb.CIDE);
     out.Fields(u"encerrante", CamposEncerrante, comb.encerrante);
     out.Fields(u"ICMSComb", CamposICMSComb, comb.ICMS);
@@ -21,21 +21,21 @@ void DumpProd(TDumpWriter& out, const TProd& prod, double versao)
 {
     TDumpGroup scope(out, u"prod");
     out.Fields({}, CamposProdInicio, prod, versao);
-    ListFields(out, u"CredPresumido", prod.CredPresumido, CamposCredPresumido);
+    out.FieldList(u"CredPresumido", prod.CredPresumido, CamposCredPresumido);
     out.Fields({}, CamposProd, prod);
-    ListFields(out, u"NVE", prod.NVE, CamposNVE);
+    out.FieldList(u"NVE", prod.NVE, CamposNVE);
     out.List(u"DI", prod.DI, [](TDumpWriter& item, const TDICollectionItem& di) {
         item.Fields({}, CamposDI, di);
-        ListFields(item, u"adi", di.adi, CamposAdi);
+        item.FieldList(u"adi", di.adi, CamposAdi);
     });
     out.List(u"detExport", prod.detExport, [](TDumpWriter& item, const TdetExportCollectionItem& exportacao) {
         item.Fields({}, CamposDetExport, exportacao);
         item.Fields(u"exportInd", CamposExportInd, exportacao);
     });
-    ListFields(out, u"rastro", prod.rastro, CamposRastro);
+    out.FieldList(u"rastro", prod.rastro, CamposRastro);
     out.Fields(u"veicProd", CamposVeicProd, prod.veicProd);
-    ListFields(out, u"med", prod.med, CamposMed);
-    ListFields(out, u"arma", prod.arma, CamposArma);
+    out.FieldList(u"med", prod.med, CamposMed);
+    out.FieldList(u"arma", prod.arma, CamposArma);
     DumpComb(out, prod.comb);
 }
 

@@ -2,6 +2,8 @@
 
 #include "fiscal/common/FieldTable.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,14 @@ public:
             dumpItem(*this, list.ItemAt(i));
             Leave();
         }
+    }
+
+    // Each item of a list whose items are the table's fields alone.
+    template <class L, class G, std::size_t N>
+    void FieldList(std::u16string_view name, const L& list, const std::array<FieldEntry<G>, N>& table,
+                   double version = 0)
+    {
+        List(name, list, [&](TDumpWriter& item, const G& values) { item.Fields({}, table, values, version); });
     }
 
     // Lines written between Enter and Leave lie under the group's name; an

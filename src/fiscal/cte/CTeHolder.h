@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "fiscal/common/DFeConfiguracoes.h"
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/common/pcnConversao.h"
 #include "fiscal/cte/CTeConhecimentos.h"
@@ -15,20 +16,7 @@ public:
 };
 
 // The settings every new transport document starts from.
-struct TCTeConfiguracoesGeral {
-    TModeloCTe ModeloDF = TModeloCTe::moCTe;
-    TVersaoCTe VersaoDF = TVersaoCTe::ve300;
-    TpcnTipoEmissao FormaEmissao = TpcnTipoEmissao::teNormal;
-};
-
-struct TCTeConfiguracoesWebServices {
-    TpcnTipoAmbiente Ambiente = TpcnTipoAmbiente::taHomologacao;
-};
-
-struct TCTeConfiguracoes {
-    TCTeConfiguracoesGeral Geral;
-    TCTeConfiguracoesWebServices WebServices;
-};
+using TCTeConfiguracoes = TDFeConfiguracoes<TModeloCTe::moCTe, TVersaoCTe::ve300>;
 
 // A document-printing component attached to the holder.
 struct TCTeDACTE {

@@ -7,6 +7,7 @@
 #include "fiscal/common/FiscalDateTime.h"
 #include "fiscal/common/FiscalObjectList.h"
 #include "fiscal/common/pcnConversao.h"
+#include "fiscal/common/pcnGruposComuns.h"
 #include "fiscal/common/pcnSignature.h"
 #include "fiscal/cte/pcteConversaoCTe.h"
 #include "fiscal/cte/pcteInfCTeNorm.h"
@@ -396,19 +397,9 @@ struct TInfCteAnu {
     TDateTime dEmi{};
 };
 
-struct TautXMLCollectionItem {
-    std::u16string CNPJCPF;
-};
-using TautXMLCollection = TFiscalObjectList<TautXMLCollectionItem>;
-
-struct TinfRespTec {
-    std::u16string CNPJ;
-    std::u16string xContato;
-    std::u16string email;
-    std::u16string fone;
-    std::int32_t idCSRT = 0;
-    std::u16string hashCSRT;
-};
+using pcnGruposComuns::TautXMLCollection;
+using pcnGruposComuns::TautXMLCollectionItem;
+using pcnGruposComuns::TinfRespTec;
 
 struct TinfCTeSupl {
     std::u16string qrCodCTe;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fiscal/common/pcnGruposComunsCampos.h"
 #include "fiscal/cte/pcteCTe.h"
 #include "fiscal/cte/pcteCTeCampo.h"
 
@@ -338,18 +339,8 @@ inline constexpr auto CamposInfCteAnu = std::to_array<FieldEntry<TInfCteAnu>>({
     Field<&TInfCteAnu::dEmi>(u"dEmi", tcDat),
 });
 
-inline constexpr auto CamposAutXML = std::to_array<FieldEntry<TautXMLCollectionItem>>({
-    CnpjCpfField<&TautXMLCollectionItem::CNPJCPF>(),
-});
-
-inline constexpr auto CamposInfRespTec = std::to_array<FieldEntry<TinfRespTec>>({
-    Field<&TinfRespTec::CNPJ>(u"CNPJ"),
-    Field<&TinfRespTec::xContato>(u"xContato"),
-    Field<&TinfRespTec::email>(u"email"),
-    Field<&TinfRespTec::fone>(u"fone"),
-    Field<&TinfRespTec::idCSRT>(u"idCSRT"),
-    Field<&TinfRespTec::hashCSRT>(u"hashCSRT"),
-});
+using pcnGruposComuns::CamposAutXML;
+using pcnGruposComuns::CamposInfRespTec;
 
 // qrCodCTe loses its CDATA markers, so the reader fills it by hand.
 inline constexpr auto CamposInfCTeSupl = std::to_array<FieldEntry<TinfCTeSupl>>({

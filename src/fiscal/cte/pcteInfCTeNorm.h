@@ -7,6 +7,7 @@
 #include "fiscal/common/FiscalDateTime.h"
 #include "fiscal/common/FiscalObjectList.h"
 #include "fiscal/common/pcnConversao.h"
+#include "fiscal/common/pcnGruposComuns.h"
 #include "fiscal/cte/pcteConversaoCTe.h"
 #include "fiscal/cte/pcteModais.h"
 
@@ -189,19 +190,9 @@ struct TVeicNovosCollectionItem {
 };
 using TVeicNovosCollection = TFiscalObjectList<TVeicNovosCollectionItem>;
 
-struct TFat {
-    std::u16string nFat;
-    Currency vOrig{};
-    Currency vDesc{};
-    Currency vLiq{};
-};
-
-struct TDupCollectionItem {
-    std::u16string nDup;
-    TDateTime dVenc{};
-    Currency vDup{};
-};
-using TDupCollection = TFiscalObjectList<TDupCollectionItem>;
+using pcnGruposComuns::TDupCollection;
+using pcnGruposComuns::TDupCollectionItem;
+using pcnGruposComuns::TFat;
 
 // Billing.
 struct TCobr {

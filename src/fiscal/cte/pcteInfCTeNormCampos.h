@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fiscal/common/pcnGruposComunsCampos.h"
 #include "fiscal/cte/pcteCTeCampo.h"
 #include "fiscal/cte/pcteInfCTeNorm.h"
 #include "fiscal/cte/pcteModaisCampos.h"
@@ -138,19 +139,9 @@ inline constexpr auto CamposVeicNovos = std::to_array<FieldEntry<TVeicNovosColle
     Field<&TVeicNovosCollectionItem::vFrete>(u"vFrete", tcDe2),
 });
 
-// Read from the cobr group itself: no fat group is cut.
-inline constexpr auto CamposFat = std::to_array<FieldEntry<TFat>>({
-    Field<&TFat::nFat>(u"nFat"),
-    Field<&TFat::vOrig>(u"vOrig", tcDe2),
-    Field<&TFat::vDesc>(u"vDesc", tcDe2),
-    Field<&TFat::vLiq>(u"vLiq", tcDe2),
-});
-
-inline constexpr auto CamposDup = std::to_array<FieldEntry<TDupCollectionItem>>({
-    Field<&TDupCollectionItem::nDup>(u"nDup"),
-    Field<&TDupCollectionItem::dVenc>(u"dVenc", tcDat),
-    Field<&TDupCollectionItem::vDup>(u"vDup", tcDe2),
-});
+// fat is read from the cobr group itself: no fat group is cut.
+using pcnGruposComuns::CamposDup;
+using pcnGruposComuns::CamposFat;
 
 inline constexpr auto CamposInfGTVe = std::to_array<FieldEntry<TinfGTVeCollectionItem>>({
     Field<&TinfGTVeCollectionItem::chCTe>(u"chCTe"),

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "fiscal/common/DFeConfiguracoes.h"
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/common/pcnConversaoDocumento.h"
 #include "fiscal/nfe/NFeNotasFiscais.h"
@@ -15,20 +16,7 @@ public:
 };
 
 // The settings every new NF-e document starts from.
-struct TNFeConfiguracoesGeral {
-    TpcnModeloDF ModeloDF = TpcnModeloDF::moNFe;
-    TpcnVersaoDF VersaoDF = TpcnVersaoDF::ve400;
-    TpcnTipoEmissao FormaEmissao = TpcnTipoEmissao::teNormal;
-};
-
-struct TNFeConfiguracoesWebServices {
-    TpcnTipoAmbiente Ambiente = TpcnTipoAmbiente::taHomologacao;
-};
-
-struct TNFeConfiguracoes {
-    TNFeConfiguracoesGeral Geral;
-    TNFeConfiguracoesWebServices WebServices;
-};
+using TNFeConfiguracoes = TDFeConfiguracoes<TpcnModeloDF::moNFe, TpcnVersaoDF::ve400>;
 
 // A document-printing component attached to the holder.
 struct TNFeDANFE {

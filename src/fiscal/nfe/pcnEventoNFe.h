@@ -8,6 +8,7 @@
 #include "fiscal/common/FiscalDateTime.h"
 #include "fiscal/common/FiscalObjectList.h"
 #include "fiscal/common/pcnConversao.h"
+#include "fiscal/common/pcnGruposComuns.h"
 #include "fiscal/nfe/pcnConversaoNFe.h"
 
 // The NF-e event model: the event's identification and details, and the
@@ -36,12 +37,8 @@ struct TitemPedidoCollectionItem {
 };
 using TitemPedidoCollection = TFiscalObjectList<TitemPedidoCollectionItem>;
 
-struct TautXMLCollectionItem {
-    std::u16string CNPJCPF;
-
-    void Assign(const TautXMLCollectionItem& Source) { CNPJCPF = Source.CNPJCPF; }
-};
-using TautXMLCollection = TFiscalObjectList<TautXMLCollectionItem>;
+using pcnGruposComuns::TautXMLCollection;
+using pcnGruposComuns::TautXMLCollectionItem;
 
 class TDetEvento {
 public:

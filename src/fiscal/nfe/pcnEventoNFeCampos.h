@@ -3,6 +3,7 @@
 #include "fiscal/common/EventoCampos.h"
 #include "fiscal/common/FieldTable.h"
 #include "fiscal/common/FiscalUtilFormat.h"
+#include "fiscal/common/pcnGruposComunsCampos.h"
 #include "fiscal/nfe/pcnEventoNFe.h"
 #include "fiscal/nfe/pcnRetEnvEventoNFe.h"
 
@@ -77,9 +78,7 @@ inline constexpr auto CamposDestinatario = std::to_array<FieldEntry<TDestinatari
     Field<&TDestinatario::IE>(u"IE"),
 });
 
-inline constexpr auto CamposAutXML = std::to_array<FieldEntry<TautXMLCollectionItem>>({
-    CnpjCpfField<&TautXMLCollectionItem::CNPJCPF>(),
-});
+using pcnGruposComuns::CamposAutXML;
 
 // The reply's header: each the first of its tag anywhere in the reply.
 inline constexpr auto CamposRetEvento = std::to_array<FieldEntry<TRetEventoNFe>>({

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fiscal/common/FieldTable.h"
+#include "fiscal/common/pcnGruposComunsCampos.h"
 #include "fiscal/nfe/pcnNFe.h"
 
 #include <array>
@@ -136,18 +137,8 @@ inline constexpr auto CamposLocalContato = std::to_array<FieldEntry<TRetirada>>(
     Field<&TRetirada::IE>(u"IE"),
 });
 
-inline constexpr auto CamposAutXML = std::to_array<FieldEntry<TautXMLCollectionItem>>({
-    CnpjCpfField<&TautXMLCollectionItem::CNPJCPF>(),
-});
-
-inline constexpr auto CamposInfRespTec = std::to_array<FieldEntry<TinfRespTec>>({
-    Field<&TinfRespTec::CNPJ>(u"CNPJ"),
-    Field<&TinfRespTec::xContato>(u"xContato"),
-    Field<&TinfRespTec::email>(u"email"),
-    Field<&TinfRespTec::fone>(u"fone"),
-    Field<&TinfRespTec::idCSRT>(u"idCSRT"),
-    Field<&TinfRespTec::hashCSRT>(u"hashCSRT"),
-});
+using pcnGruposComuns::CamposAutXML;
+using pcnGruposComuns::CamposInfRespTec;
 
 // qrCode loses its CDATA markers, so the reader fills it by hand.
 inline constexpr auto CamposInfNFeSupl = std::to_array<FieldEntry<TinfNFeSupl>>({

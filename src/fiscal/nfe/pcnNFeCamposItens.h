@@ -3,7 +3,6 @@
 #include <array>
 
 #include "fiscal/common/FieldTable.h"
-#include "fiscal/common/FieldTable.h"
 #include "fiscal/nfe/pcnNFeItens.h"
 
 // The plain fields of an NF-e item and its product groups, in reading order.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "fiscal/common/FieldTable.h"
-#include "fiscal/common/FieldTable.h"
+#include "fiscal/common/pcnGruposComunsCampos.h"
 #include "fiscal/nfe/pcnNFeTotais.h"
 
 // The plain fields of the NF-e groups after the items, in reading order.
@@ -113,18 +113,8 @@ inline constexpr auto CamposLacres = std::to_array<FieldEntry<TLacresCollectionI
     Field<&TLacresCollectionItem::nLacre>(u"nLacre"),
 });
 
-inline constexpr auto CamposFat = std::to_array<FieldEntry<TFat>>({
-    Field<&TFat::nFat>(u"nFat"),
-    Field<&TFat::vOrig>(u"vOrig", tcDe2),
-    Field<&TFat::vDesc>(u"vDesc", tcDe2),
-    Field<&TFat::vLiq>(u"vLiq", tcDe2),
-});
-
-inline constexpr auto CamposDup = std::to_array<FieldEntry<TDupCollectionItem>>({
-    Field<&TDupCollectionItem::nDup>(u"nDup"),
-    Field<&TDupCollectionItem::dVenc>(u"dVenc", tcDat),
-    Field<&TDupCollectionItem::vDup>(u"vDup", tcDe2),
-});
+using pcnGruposComuns::CamposDup;
+using pcnGruposComuns::CamposFat;
 
 // From the pag group of layout 4.
 inline constexpr auto CamposPagTroco = std::to_array<FieldEntry<TpagCollection>>({

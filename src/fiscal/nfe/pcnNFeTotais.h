@@ -7,6 +7,7 @@
 #include "fiscal/common/FiscalDateTime.h"
 #include "fiscal/common/FiscalObjectList.h"
 #include "fiscal/common/pcnConversao.h"
+#include "fiscal/common/pcnGruposComuns.h"
 #include "fiscal/nfe/pcnConversaoNFe.h"
 
 // The NF-e groups after the items: totals, transport, billing, payment,
@@ -134,21 +135,9 @@ struct TTransp {
     std::u16string balsa;
 };
 
-// The invoice.
-struct TFat {
-    std::u16string nFat;
-    Currency vOrig{};
-    Currency vDesc{};
-    Currency vLiq{};
-};
-
-// An instalment.
-struct TDupCollectionItem {
-    std::u16string nDup;
-    TDateTime dVenc{};
-    Currency vDup{};
-};
-using TDupCollection = TFiscalObjectList<TDupCollectionItem>;
+using pcnGruposComuns::TDupCollection;
+using pcnGruposComuns::TDupCollectionItem;
+using pcnGruposComuns::TFat;
 
 struct TCobr {
     TFat Fat;

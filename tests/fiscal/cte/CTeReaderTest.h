@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "CTeTestDocuments.h"
-#include "fiscal/common/FiscalDateTime.h"
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/cte/CTeHolder.h"
 
@@ -15,11 +14,6 @@
 namespace ctetest {
 
 using namespace pcteCTe;
-
-inline double Quando(int ano, int mes, int dia, int hora = 0, int minuto = 0, int segundo = 0)
-{
-    return EncodeDate(ano, mes, dia).Value + EncodeTime(hora, minuto, segundo).Value;
-}
 
 inline Currency Dinheiro(std::int64_t decimosDeMilesimo)
 {

@@ -9,6 +9,7 @@
 namespace ctetest {
 
 using nfetest::kDeclaration;
+using nfetest::Quando;
 using nfetest::TArquivosDeTeste;
 using nfetest::Texto;
 

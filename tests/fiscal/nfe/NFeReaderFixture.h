@@ -10,12 +10,6 @@
 
 namespace nfetest {
 
-// A date-time as days.
-inline double Quando(int ano, int mes, int dia, int hora = 0, int minuto = 0, int segundo = 0)
-{
-    return EncodeDate(ano, mes, dia).Value + EncodeTime(hora, minuto, segundo).Value;
-}
-
 // Reads texts through an NF-e holder's list, as the recogniser does.
 class NFeReader : public ::testing::Test {
 protected:

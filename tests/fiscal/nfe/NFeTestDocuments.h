@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fiscal/common/CodePage.h"
+#include "fiscal/common/FiscalDateTime.h"
 
 // Small NF-e texts for the tests, as the bytes of a file.
 namespace nfetest {
@@ -39,6 +40,12 @@ inline std::string Processada(std::string_view documento, std::string_view nProt
 {
     return "<" + std::string(wrapper) + " versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">" +
            std::string(documento) + Protocolo(nProt) + "</" + std::string(wrapper) + ">";
+}
+
+// A date-time as days.
+inline double Quando(int ano, int mes, int dia, int hora = 0, int minuto = 0, int segundo = 0)
+{
+    return EncodeDate(ano, mes, dia).Value + EncodeTime(hora, minuto, segundo).Value;
 }
 
 inline std::u16string Texto(std::string_view bytes)
