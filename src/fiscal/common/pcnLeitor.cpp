@@ -7,6 +7,7 @@
 #include "fiscal/common/TextFile.h"
 #include "fiscal/common/pcnLeitorCampo.h"
 
+#include <algorithm>
 #include <functional>
 #include <istream>
 #include <iterator>
@@ -37,10 +38,10 @@ std::size_t Position(std::size_t index)
 // out becomes prefix, name with a-z upper-cased, and ">".
 std::u16string_view UpperTag(std::u16string& out, std::u16string_view prefix, std::u16string_view name)
 {
-    out.assign(prefix);
-    for (const char16_t c : name)
-        out.push_back(UpperAZ(c));
-    out.push_back(u'>');
+    out.resize(prefix.size() + name.size() + 1);
+    const auto upper = [](char16_t c) { return UpperAZ(c); };
+    std::transform(name.begin(), name.end(), std::copy(prefix.begin(), prefix.end(), out.begin()), upper);
+    out.back() = u'>';
     return out;
 }
 
