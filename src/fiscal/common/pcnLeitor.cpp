@@ -7,6 +7,7 @@
 #include "fiscal/common/TextFile.h"
 #include "fiscal/common/pcnLeitorCampo.h"
 
+#include <algorithm>
 #include <functional>
 #include <istream>
 #include <iterator>
@@ -32,6 +33,16 @@ bool Contains(const std::u16string& buffer, std::u16string_view view)
 std::size_t Position(std::size_t index)
 {
     return index == npos ? 0 : index + 1;
+}
+
+// out becomes prefix, name with a-z upper-cased, and ">".
+std::u16string_view UpperTag(std::u16string& out, std::u16string_view prefix, std::u16string_view name)
+{
+    out.resize(prefix.size() + name.size() + 1);
+    const auto upper = [](char16_t c) { return UpperAZ(c); };
+    std::transform(name.begin(), name.end(), std::copy(prefix.begin(), prefix.end(), out.begin()), upper);
+    out.back() = u'>';
+    return out;
 }
 
 } // namespace
@@ -193,15 +204,16 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u
 
 FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada)
 {
-    const std::u16string T = UpperAZ(TrimView(TAG));
+    const std::u16string_view openTag = UpperTag(openTag_, u"<", TrimView(TAG));
+    const std::u16string_view T = openTag.substr(1, openTag.size() - 2);
     const std::u16string_view G = grupo_.View;
     const std::u16string_view stop = TrimView(TAGparada);
     // Positions from 1, 0 for none, as the comparisons need.
-    const std::size_t p = Position(Find(G, Concat(u"<", T, u">"), 0, true));
-    const std::size_t end = Position(Find(G, Concat(u"</", T, u">"), 0, true));
+    const std::size_t p = Position(Find(G, openTag, 0, true));
+    const std::size_t end = Position(Find(G, UpperTag(closeTag_, u"</", T), 0, true));
     std::size_t c = end;
     if (!stop.empty()) {
-        c = Position(Find(G, Concat(u"<", UpperAZ(stop), u">"), 0, true));
+        c = Position(Find(G, UpperTag(closeTag_, u"<", stop), 0, true));
         if (c == 0)
             c = p;
     }

@@ -123,4 +123,5 @@ private:
     std::array<TLevelMemo, kLevels + 1> memo_;
     std::unique_ptr<TTagIndex> index_;  // of Arquivo, built on first use
     TDecodeBudget decodeBudget_;
+    std::u16string openTag_, closeTag_;  // rCampo's patterns, reused
 };

@@ -1,5 +1,7 @@
 #include "fiscal/nfe/NFeSegmentosItens.h"
 
+#include "fiscal/common/FiscalUtilStrings.h"
+
 #include <algorithm>
 
 namespace {
@@ -17,13 +19,16 @@ TSegmentosItens::TSegmentosItens(std::u16string_view documento)
     if (inicio == npos || total == npos || total <= inicio)
         return;
     const std::u16string_view itens = documento.substr(inicio, total - inicio);
+    // Each "\r\n" is dropped; the stretches between are copied whole.
     Texto.reserve(itens.size());
-    for (std::size_t i = 0; i < itens.size(); ++i) {
-        if (itens[i] == u'\r' && i + 1 < itens.size() && itens[i + 1] == u'\n')
-            ++i;
-        else
-            Texto.push_back(itens[i]);
+    std::size_t copiado = 0;
+    for (std::size_t cr = FindChar(itens, u'\r'); cr != npos; cr = FindChar(itens, u'\r', cr + 1)) {
+        if (cr + 1 < itens.size() && itens[cr + 1] == u'\n') {
+            Texto.append(itens, copiado, cr - copiado);
+            copiado = cr + 2;
+        }
     }
+    Texto.append(itens, copiado);
 }
 
 std::size_t TSegmentosItens::Encontrar(std::u16string_view padrao) const

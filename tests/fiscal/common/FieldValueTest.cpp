@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
+#include <vector>
 
 TEST(FiscalCurrency, StoresTheNearestTenThousandthOfTheDoubleRead)
 {
@@ -19,6 +24,44 @@ TEST(FiscalCurrency, StoresTheNearestTenThousandthOfTheDoubleRead)
     for (const double bad : {1e300, -1e300, 922337203685477.6, std::numeric_limits<double>::quiet_NaN(),
                              std::numeric_limits<double>::infinity()})
         EXPECT_THROW(DoubleToCurrency(bad), EConvertError) << bad;
+}
+
+namespace {
+
+// The rounding of the exact product in long double (64 significant bits hold
+// a double times 10000 exactly), the reference the integer rounding must equal.
+std::optional<std::int64_t> LongDoubleUnits(double value)
+{
+    const long double rounded = std::nearbyintl(static_cast<long double>(value) * Currency::Scale);
+    if (!(rounded >= -0x1p63L && rounded < 0x1p63L))
+        return std::nullopt;
+    return static_cast<std::int64_t>(rounded);
+}
+
+} // namespace
+
+TEST(FiscalCurrency, EqualsTheLongDoubleRoundingOnRandomValues)
+{
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<std::int64_t> units(-(std::int64_t{1} << 62), std::int64_t{1} << 62);
+    std::uniform_int_distribution<int> digits(0, 18);
+    std::vector<double> values{0x1p-1074, -0x1p-1074, 0x1p-1022, 0.5e-4, 1.5e-4, 2.5e-4, -2.5e-4,
+                               0x1p52, 0x1p51 + 0.5, -922337203685477.5808, 922337203685477.5807,
+                               std::numeric_limits<double>::max(), -0.0};
+    for (int i = 0; i < 200000; ++i) {
+        // ties and near-ties of ten-thousandths, decimals of any length, any bit pattern
+        const std::int64_t n = units(random) >> digits(random);
+        values.push_back(static_cast<double>(n) / 20000);
+        values.push_back(static_cast<double>(n) / std::pow(10.0, digits(random)));
+        values.push_back(std::bit_cast<double>(random()));
+    }
+    for (const double value : values) {
+        const std::optional<std::int64_t> expected = LongDoubleUnits(value);
+        if (expected)
+            ASSERT_EQ(DoubleToCurrency(value).Units, *expected) << value;
+        else
+            ASSERT_THROW(DoubleToCurrency(value), EConvertError) << value;
+    }
 }
 
 TEST(FieldValue, ConvertsToTheTypesOfTheModels)
