@@ -192,13 +192,16 @@ template <auto Get, auto Set, class G>
 void ReadProperty(TLeitor& leitor, const FieldEntry<G>& entry, G& group)
 {
     using T = std::remove_cvref_t<std::invoke_result_t<decltype(Get), const G&>>;
-    (group.*Set)(Stored<T>(leitor.rCampo(entry.Kind, entry.Tag)));
+    // Called on the class that declares the setter, which may be a base of G.
+    auto& owner = static_cast<ClassOf<Set>&>(group);
+    (owner.*Set)(Stored<T>(leitor.rCampo(entry.Kind, entry.Tag)));
 }
 
 template <auto Get, class G>
 std::u16string PropertyText(const G& group)
 {
-    return FieldText((group.*Get)());
+    const auto& owner = static_cast<const ClassOf<Get>&>(group);
+    return FieldText((owner.*Get)());
 }
 
 }  // namespace field_detail
