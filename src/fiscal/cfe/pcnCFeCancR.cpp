@@ -2,6 +2,7 @@
 
 #include "fiscal/cfe/pcnCFeCancCampos.h"
 #include "fiscal/common/FiscalUtilMath.h"
+#include "fiscal/common/RepeatedGroups.h"
 
 namespace pcnCFeCanc {
 
@@ -63,8 +64,8 @@ void TCFeCancR::LerInfAdic()
 {
     if (Leitor.rExtrai(1, u"infAdic").empty())
         return;
-    for (int i = 1; !Leitor.rExtrai(2, u"obsFisco", {}, i).empty(); ++i)
-        pcnCFe::LerItemObsFisco(Leitor, CFeCanc.InfAdic.obsFisco.New());
+    ForEachRepeatedGroup(Leitor, 2, u"obsFisco",
+                         [&](int) { pcnCFe::LerItemObsFisco(Leitor, CFeCanc.InfAdic.obsFisco.New()); });
 }
 
 }  // namespace pcnCFeCanc

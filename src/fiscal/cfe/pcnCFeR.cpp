@@ -4,6 +4,7 @@
 #include "fiscal/cfe/pcnCFeItens.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
+#include "fiscal/common/RepeatedGroups.h"
 
 namespace pcnCFe {
 
@@ -120,11 +121,11 @@ void TCFeR::LerProd(TProd& Prod)
     Leitor.rExtrai(2, u"prod");
     ReadFields(Leitor, CamposProd, Prod, Versao());
     Prod.EhCombustivel = Prod.indRegra == TpcnindRegra::irTruncamento;
-    for (int i = 1; !Leitor.rExtrai(3, u"obsFiscoDet", {}, i).empty(); ++i) {
+    ForEachRepeatedGroup(Leitor, 3, u"obsFiscoDet", [&](int) {
         TobsFiscoDetCollectionItem& obs = Prod.obsFiscoDet.New();
         obs.xCampoDet = AsText(Leitor.rAtributo(u"xCampoDet"));
         ReadFields(Leitor, CamposObsFiscoDet, obs);
-    }
+    });
 }
 
 // Cut without a test, as prod.
@@ -163,8 +164,7 @@ void TCFeR::LerPgto()
     if (Leitor.rExtrai(1, u"pgto").empty())
         return;
     ReadFields(Leitor, CamposPgto, CFe.Pagto);
-    for (int i = 1; !Leitor.rExtrai(2, u"MP", {}, i).empty(); ++i)
-        ReadFields(Leitor, CamposMP, CFe.Pagto.New(), Versao());
+    ForEachRepeatedGroup(Leitor, 2, u"MP", [&](int) { ReadFields(Leitor, CamposMP, CFe.Pagto.New(), Versao()); });
 }
 
 void TCFeR::LerInfAdic()
@@ -174,19 +174,18 @@ void TCFeR::LerInfAdic()
     ReadFields(Leitor, CamposInfAdic, CFe.InfAdic);
     if (Versao() > kVersaoObsFiscoAdic)
         return;
-    for (int i = 1; !Leitor.rExtrai(2, u"obsFisco", {}, i).empty(); ++i) {
+    ForEachRepeatedGroup(Leitor, 2, u"obsFisco", [&](int) {
         TobsFiscoCollectionItem& obs = CFe.InfAdic.obsFisco.New();
         LerItemObsFisco(Leitor, obs);
         CFe.obsFisco.New() = obs;
-    }
+    });
 }
 
 void TCFeR::LerObsFisco()
 {
     if (Versao() < kVersaoObsFiscoCFe)
         return;
-    for (int i = 1; !Leitor.rExtrai(1, u"obsFisco", {}, i).empty(); ++i)
-        LerItemObsFisco(Leitor, CFe.obsFisco.New());
+    ForEachRepeatedGroup(Leitor, 1, u"obsFisco", [&](int) { LerItemObsFisco(Leitor, CFe.obsFisco.New()); });
 }
 
 void TCFeR::LerSignature()

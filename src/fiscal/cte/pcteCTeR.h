@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fiscal/common/FieldTable.h"
+#include "fiscal/common/RepeatedGroups.h"
 #include "fiscal/common/pcnLeitor.h"
 #include "fiscal/cte/pcteCTe.h"
 
@@ -112,8 +113,7 @@ private:
     void LerLista(int nivel, std::u16string_view tag, L& lista, F ler)
     {
         lista.Clear();
-        for (int i = 1; !Leitor.rExtrai(nivel, tag, {}, i).empty(); ++i)
-            ler(lista.New());
+        ForEachRepeatedGroup(Leitor, nivel, tag, [&](int) { ler(lista.New()); });
     }
     // The same for items that are the table's fields alone.
     template <class L, class G, std::size_t N>

@@ -1,5 +1,7 @@
 #include "fiscal/cte/pcteRetEnvEventoCTe.h"
 
+#include "fiscal/common/RepeatedGroups.h"
+
 #include "fiscal/cte/pcteEventoCTeCampos.h"
 
 namespace pcteEventoCTe {
@@ -42,28 +44,28 @@ void TRetEventoCTe::LerDetEvento()
 
 void TRetEventoCTe::LerInfCorrecao()
 {
-    for (int i = 1; !Leitor.rExtrai(4, u"infCorrecao", {}, i).empty(); ++i)
-        ReadFields(Leitor, CamposInfCorrecao, InfEvento.detEvento.infCorrecao.New());
+    ForEachRepeatedGroup(Leitor, 4, u"infCorrecao",
+                         [&](int) { ReadFields(Leitor, CamposInfCorrecao, InfEvento.detEvento.infCorrecao.New()); });
 }
 
 void TRetEventoCTe::LerInfGTV()
 {
-    for (int i = 1; !Leitor.rExtrai(4, u"infGTV", {}, i).empty(); ++i) {
+    ForEachRepeatedGroup(Leitor, 4, u"infGTV", [&](int) {
         TInfGTVCollectionItem& gtv = InfEvento.detEvento.infGTV.New();
         ReadFields(Leitor, CamposInfGTV, gtv);
-        for (int j = 1; !Leitor.rExtrai(5, u"infEspecie", {}, j).empty(); ++j)
-            ReadFields(Leitor, CamposInfEspecie, gtv.infEspecie.New());
+        ForEachRepeatedGroup(Leitor, 5, u"infEspecie",
+                             [&](int) { ReadFields(Leitor, CamposInfEspecie, gtv.infEspecie.New()); });
         if (!Leitor.rExtrai(5, u"rem").empty())
             ReadFields(Leitor, CamposInfRemDest, gtv.rem);
         if (!Leitor.rExtrai(5, u"dest").empty())
             ReadFields(Leitor, CamposInfRemDest, gtv.dest);
-    }
+    });
 }
 
 void TRetEventoCTe::LerInfEntrega()
 {
-    for (int i = 1; !Leitor.rExtrai(4, u"infEntrega", {}, i).empty(); ++i)
-        ReadFields(Leitor, CamposInfEntrega, InfEvento.detEvento.infEntrega.New());
+    ForEachRepeatedGroup(Leitor, 4, u"infEntrega",
+                         [&](int) { ReadFields(Leitor, CamposInfEntrega, InfEvento.detEvento.infEntrega.New()); });
 }
 
 bool TRetEventoCTe::LerRetorno()
@@ -72,18 +74,15 @@ bool TRetEventoCTe::LerRetorno()
         Leitor.rExtrai(1, u"retEvento").empty())
         return false;
     versao = AsText(Leitor.rAtributo(u"versao"));
-    for (int i = 1;; ++i) {
-        std::u16string entrada = Leitor.rExtrai(2, u"infEvento", {}, i);
-        if (entrada.empty())
-            break;
+    ForEachRepeatedGroup(Leitor, 2, u"infEvento", [&](int) {
         TRetInfEvento& ret = retEvento.New().RetInfEvento;
-        ret.XML = std::move(entrada);
+        ret.XML = std::u16string(Leitor.Grupo());
         ret.Id = AsText(Leitor.rAtributo(u"Id", u"infEvento"));
         ReadFields(Leitor, CamposRetInfEvento, ret);
         tpAmb = ret.tpAmb;
         cStat = ret.cStat;
         xMotivo = ret.xMotivo;
-    }
+    });
     if (retEvento.Count() == 0)
         retEvento.New();
     return true;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "fiscal/common/FieldTable.h"
+#include "fiscal/common/RepeatedGroups.h"
 #include "fiscal/common/pcnLeitor.h"
 #include "fiscal/nfe/pcnNFe.h"
 
@@ -76,8 +77,7 @@ private:
     void LerLista(int nivel, std::u16string_view tag, TFiscalObjectList<T>& lista, F preencher)
     {
         lista.Clear();
-        for (int i = 1; !Leitor.rExtrai(nivel, tag, {}, i).empty(); ++i)
-            preencher(lista.New());
+        ForEachRepeatedGroup(Leitor, nivel, tag, [&](int) { preencher(lista.New()); });
     }
     template <class T, std::size_t N>
     void LerLista(int nivel, std::u16string_view tag, TFiscalObjectList<T>& lista,

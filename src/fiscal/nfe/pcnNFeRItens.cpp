@@ -89,14 +89,14 @@ void TNFeR::LerProd(TProd& prod)
 void TNFeR::LerCredPresumido(TProd& prod)
 {
     prod.CredPresumido.Clear();
-    for (int k = 1; !Leitor.rExtrai(2, u"cCredPresumido", {}, k).empty(); ++k) {
+    ForEachRepeatedGroup(Leitor, 2, u"cCredPresumido", [&](int k) {
         TCredPresumidoCollectionItem& credito = prod.CredPresumido.New();
         // Each value from the k-th element of its own name in the item.
         for (const FieldEntry<TCredPresumidoCollectionItem>& campo : CamposCredPresumido) {
             Leitor.rExtrai(2, campo.Tag, {}, k);
             campo.Read(Leitor, campo, credito);
         }
-    }
+    });
 }
 
 void TNFeR::LerComb(TComb& comb)

@@ -2,6 +2,7 @@
 
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
+#include "fiscal/common/RepeatedGroups.h"
 #include "fiscal/nfe/pcnEventoNFeCampos.h"
 
 namespace pcnEventoNFe {
@@ -28,8 +29,8 @@ bool TRetEventoNFe::LerEvento()
             ReadFields(Leitor, CamposDetEvento, detEvento);
             if (!Leitor.rExtrai(4, u"dest").empty())
                 ReadFields(Leitor, CamposDestinatario, detEvento.dest);
-            for (int i = 1; !Leitor.rExtrai(4, u"autXML", {}, i).empty(); ++i)
-                ReadFields(Leitor, CamposAutXML, detEvento.autXML.New());
+            ForEachRepeatedGroup(Leitor, 4, u"autXML",
+                                 [&](int) { ReadFields(Leitor, CamposAutXML, detEvento.autXML.New()); });
         }
     }
     if (!Leitor.rExtrai(2, u"Signature").empty())
@@ -42,16 +43,13 @@ bool TRetEventoNFe::LerRetorno()
     if (Leitor.rExtrai(1, u"retEnvEvento").empty() && Leitor.rExtrai(1, u"retEvento").empty())
         return false;
     ReadFields(Leitor, CamposRetEvento, *this);
-    for (int i = 1;; ++i) {
-        const std::u16string entrada = Leitor.rExtrai(2, u"infEvento", {}, i);
-        if (entrada.empty())
-            break;
+    ForEachRepeatedGroup(Leitor, 2, u"infEvento", [&](int) {
         TRetInfEvento& retorno = retEvento.New().RetInfEvento;
-        retorno.XML = TextToAnsiBytes(EncodeXmlAsUtf8(entrada));
+        retorno.XML = TextToAnsiBytes(EncodeXmlAsUtf8(Leitor.Grupo()));
         ReadFields(Leitor, CamposRetInfEvento, retorno);
-        for (int j = 1; !Leitor.rExtrai(3, u"chNFePend", {}, j).empty(); ++j)
-            ReadFields(Leitor, CamposChNFePend, retorno.chNFePend.New());
-    }
+        ForEachRepeatedGroup(Leitor, 3, u"chNFePend",
+                             [&](int) { ReadFields(Leitor, CamposChNFePend, retorno.chNFePend.New()); });
+    });
     return true;
 }
 

@@ -1,0 +1,47 @@
+#include "fiscal/common/RepeatedGroups.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The content of each item ForEachRepeatedGroup gives for g at level 1.
+std::vector<std::u16string> Items(const std::u16string& document)
+{
+    TLeitor leitor;
+    leitor.SetArquivo(document);
+    std::vector<std::u16string> items;
+    ForEachRepeatedGroup(leitor, 1, u"g", [&](int item) {
+        EXPECT_EQ(item, static_cast<int>(items.size()) + 1);
+        items.emplace_back(leitor.Grupo());
+    });
+    return items;
+}
+
+std::u16string Repeat(std::u16string_view piece, int times)
+{
+    std::u16string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(RepeatedGroups, ReadsEveryItemOfWellFormedGroupsInOrder)
+{
+    EXPECT_EQ(Items(u"<r><g>1</g><x/><g a=\"2\">2</g><g>3</g:y></r>"),
+              (std::vector<std::u16string>{u"<g>1</g>", u"<g a=\"2\">2</g>", u"<g>3</g:"}));
+    EXPECT_TRUE(Items(u"<r><h>1</h></r>").empty());
+}
+
+// Without "</g>" every item skips only a few characters, so the plain loop
+// finds the same or overlapping groups again and again: as many items as
+// characters, each holding most of the document.
+TEST(RepeatedGroups, AGroupFoundAgainEndsTheList)
+{
+    EXPECT_EQ(Items(u"<r>" + Repeat(u"<g>v", 20000) + u"</g:x></r>").size(), 1u);
+    EXPECT_EQ(Items(u"<r><g>1</g><g>2" + Repeat(u"<g>v", 20000) + u"</g:x></r>").size(), 2u);
+}
+
+} // namespace
