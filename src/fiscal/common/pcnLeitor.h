@@ -76,6 +76,9 @@ public:
     void GroupRestore(bool ARemoveLast);
 
 private:
+    using TTag = TTagIndex::TTag;
+    using TNamed = TTagIndex::TNamed;
+
     // A piece of a shared, immutable text.
     struct TText {
         std::shared_ptr<const std::u16string> Buffer;
@@ -86,13 +89,18 @@ private:
             return Buffer == other.Buffer && View.data() == other.View.data() && View.size() == other.View.size();
         }
     };
+    // A text searched for tags: through the index when it lies in Arquivo.
+    struct TScope {
+        std::u16string_view Text;
+        std::size_t Base = std::u16string_view::npos;  // Text's index in Arquivo; npos when outside
+    };
     // The first occurrence of a pattern at or after From is at At (npos: none);
     // so it is also the first one from any offset between From and At.
     struct TNextOccurrence {
         std::size_t From = std::u16string_view::npos;
         std::size_t At = std::u16string_view::npos;
 
-        std::size_t Find(TLeitor& leitor, std::u16string_view text, std::u16string_view pattern,
+        std::size_t Find(const TLeitor& leitor, const TScope& scope, const TNamed& named, const TTag& tag,
                          std::size_t offset);
     };
     // What rExtrai learnt about one end tag in one parent text.
@@ -110,18 +118,23 @@ private:
     static void CheckLevel(int nivel);
     TText Share(std::u16string_view view) const;
     TEndTagMemo& MemoFor(int nivel, std::u16string_view endName);
-    std::size_t SkipItems(TEndTagMemo& memo, std::u16string_view parent, std::u16string_view endTag, int skips);
-    // The first occurrence of pattern in text from `from` on; a lookup in
-    // the tag index when text lies in Arquivo and pattern is a tag.
-    std::size_t Find(std::u16string_view text, std::u16string_view pattern, std::size_t from = 0,
-                     bool ignoreCase = false);
+    std::size_t SkipItems(TEndTagMemo& memo, const TScope& parent, const TNamed& named, const TTag& endTag,
+                          int skips);
+    // The scope of text, indexing Arquivo on first use when text lies in it.
+    TScope ScopeOf(std::u16string_view text);
+    // The index's tags filed under name, none outside Arquivo.
+    TNamed Named(const TScope& scope, std::u16string_view name) const;
+    // The first occurrence of tag in the scope's text from `from` on, whole
+    // before `to`; named is Named(scope, tag.Name).
+    std::size_t Find(const TScope& scope, const TNamed& named, const TTag& tag, std::size_t from, std::size_t to,
+                     bool ignoreCase) const;
 
     TText arquivo_;
     TText grupo_;
     std::array<TText, kLevels + 1> FNivel;
     std::vector<TText> FGroup;
     std::array<TLevelMemo, kLevels + 1> memo_;
-    std::unique_ptr<TTagIndex> index_;  // of Arquivo, built on first use
+    TTagIndex index_;  // of Arquivo, built on first use
+    bool indexed_ = false;
     TDecodeBudget decodeBudget_;
-    std::u16string openTag_, closeTag_;  // rCampo's patterns, reused
 };

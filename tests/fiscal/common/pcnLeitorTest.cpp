@@ -83,6 +83,9 @@ TEST(TLeitor, GroupCutsFollowTheLiteralRules)
         {u"<d>1</d><d>2</d><d>", u"d", u"", INT_MAX, u""},
         {u"", u"d", u"", 1, u""},
         {u"<d>", u"", u"", 1, u""},
+        // Names the tag index hashes alike are told apart.
+        {u"<21>x</21><1R>y</1R>", u"1R", u"", 1, u"<1R>y</1R>"},
+        {u"<1R>y</21>", u"1R", u"", 1, u"<1R>"},
     };
     for (const Case& c : cases) {
         TLeitor leitor = ReaderOn(std::u16string(c.document));
@@ -119,6 +122,10 @@ TEST(TLeitor, FieldsIgnoreTheCaseOfAToZAndStopAtTheStopTag)
     // \u00E9 is not folded, only a-z.
     leitor = ReaderOn(u"<a><\u00C9>1</\u00C9></a>");
     EXPECT_EQ(leitor.rCampo(tcStr, u"\u00E9"), FieldValue{u""});
+    // Names the tag index hashes alike are told apart.
+    leitor = ReaderOn(u"<a><21>x</21><1r>y</1R></a>");
+    EXPECT_EQ(leitor.rCampo(tcStr, u"1R"), FieldValue{u"y"});
+    EXPECT_EQ(leitor.rCampo(tcStr, u"21"), FieldValue{u"x"});
 }
 
 TEST(TLeitor, FieldKindsConvertTheContent)
@@ -316,8 +323,10 @@ TEST(TLeitor, AgreesWithThePlainAlgorithmOnRandomDocuments)
     const std::u16string pieces[] = {u"<a>", u"</a>", u"<a x='1'>", u"<a:", u"</a:", u"<b>", u"</b>", u"<A>",
                                      u"</A>", u"<c>", u"</c>", u"t", u" ", u"\r\n", u"v=\"q\"", u"v = '1'",
                                      u"<a ", u"<", u">", u"/", u"&amp;", u"<![CDATA[", u"]]>",
-                                     u"<ab>", u"</ab>", u"<a/>", u"<A ", u"</A:", u"<<a>", u":", u"<a\r\n"};
-    const std::u16string tags[] = {u"a", u"b", u"c", u"A", u" a ", u"a x='1'", u"", u"x", u"ab", u"a<", u"a:b"};
+                                     u"<ab>", u"</ab>", u"<a/>", u"<A ", u"</A:", u"<<a>", u":", u"<a\r\n",
+                                     u"<Ab>", u"</aB>", u"<//a>", u"</", u"<a"};
+    const std::u16string tags[] = {u"a",  u"b",  u"c",   u"A",  u" a ", u"a x='1'", u"",   u"x",
+                                   u"ab", u"a<", u"a:b", u"aB", u"/a",  u"//a",     u"/ab"};
     std::mt19937 random(1234567);
     auto pick = [&random](auto& items) -> const auto& {
         return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
