@@ -123,9 +123,16 @@ TLeitor::TEndTagMemo& TLeitor::MemoFor(int nivel, std::u16string_view endName)
     const TText& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
     if (!level.Parent.SameAs(parent)) {
         level.Parent = parent;
-        level.ByEndTag.clear();
+        ++level.ParentNumber;
     }
-    return level.ByEndTag[std::u16string(endName)];
+    auto memo = level.ByEndTag.find(endName);
+    if (memo == level.ByEndTag.end())
+        memo = level.ByEndTag.emplace(endName, TEndTagMemo{}).first;
+    if (memo->second.Parent != level.ParentNumber) {
+        memo->second = TEndTagMemo();
+        memo->second.Parent = level.ParentNumber;
+    }
+    return memo->second;
 }
 
 std::size_t TLeitor::SkipItems(TEndTagMemo& memo, const TScope& parent, const TNamed& named, const TTag& endTag,
@@ -166,7 +173,7 @@ void TLeitor::SetNivel(int nivel, std::u16string_view text)
     grupo_ = FNivel[static_cast<std::size_t>(nivel)];
 }
 
-std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
+std::u16string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
 {
     CheckLevel(nivel);
     const std::u16string_view S = TrimView(TagInicio);
@@ -207,7 +214,7 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u
 
     FNivel[static_cast<std::size_t>(nivel)] = TText{parent.Buffer, piece};
     grupo_ = FNivel[static_cast<std::size_t>(nivel)];
-    return std::u16string(piece);
+    return piece;
 }
 
 FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada)

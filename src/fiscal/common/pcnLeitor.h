@@ -6,7 +6,9 @@
 #include "fiscal/common/pcnTipoCampo.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -51,8 +53,9 @@ public:
     // Cuts the item-th group from TagInicio to TagFim (TagInicio when empty)
     // out of level nivel - 1 (level 0 is Arquivo). The group becomes level
     // nivel and Grupo; when there is none, Grupo becomes empty, the result is
-    // empty and the level keeps its text. A level outside 1 to 10 raises EListError.
-    std::u16string rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim = {},
+    // empty and the level keeps its text. The result stays valid while the
+    // level keeps the group. A level outside 1 to 10 raises EListError.
+    std::u16string_view rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim = {},
                            int item = 1);
     // Level nivel and Grupo become text, as if a cut had given it; empty
     // text leaves nothing for the deeper cuts to find. A level outside 1 to
@@ -105,14 +108,23 @@ private:
     };
     // What rExtrai learnt about one end tag in one parent text.
     struct TEndTagMemo {
+        std::uint64_t Parent = 0;  // the number of the parent text it was learnt in
         int ItemsSkipped = 0;
         std::size_t Offset = 0;  // after ItemsSkipped skips
         TNextOccurrence EndTag;  // "</E>"
         TNextOccurrence EndColon;  // "</E:"
     };
+    // Looks names up without copying them.
+    struct TNameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+    };
+    // The memos of one level; those of former parent texts are kept for their
+    // names and reset on use.
     struct TLevelMemo {
         TText Parent;
-        std::unordered_map<std::u16string, TEndTagMemo> ByEndTag;
+        std::uint64_t ParentNumber = 0;
+        std::unordered_map<std::u16string, TEndTagMemo, TNameHash, std::equal_to<>> ByEndTag;
     };
 
     static void CheckLevel(int nivel);

@@ -73,7 +73,7 @@ bool TRetEventoCTe::LerRetorno()
         return false;
     versao = AsText(Leitor.rAtributo(u"versao"));
     for (int i = 1;; ++i) {
-        std::u16string entrada = Leitor.rExtrai(2, u"infEvento", {}, i);
+        std::u16string entrada(Leitor.rExtrai(2, u"infEvento", {}, i));
         if (entrada.empty())
             break;
         TRetInfEvento& ret = retEvento.New().RetInfEvento;

@@ -43,7 +43,7 @@ bool TRetEventoNFe::LerRetorno()
         return false;
     ReadFields(Leitor, CamposRetEvento, *this);
     for (int i = 1;; ++i) {
-        const std::u16string entrada = Leitor.rExtrai(2, u"infEvento", {}, i);
+        const std::u16string_view entrada = Leitor.rExtrai(2, u"infEvento", {}, i);
         if (entrada.empty())
             break;
         TRetInfEvento& retorno = retEvento.New().RetInfEvento;

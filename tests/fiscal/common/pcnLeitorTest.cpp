@@ -426,7 +426,7 @@ TEST(TLeitor, AgreesWithThePlainAlgorithmOnTheCorpus)
             ASSERT_EQ(leitor.rExtrai(1, outer), plain.rExtrai(1, outer, u"", 1));
             for (const std::u16string& inner : groups) {
                 for (int item = 1; item < 200; ++item) {
-                    const std::u16string group = leitor.rExtrai(2, inner, u"", item);
+                    const std::u16string_view group = leitor.rExtrai(2, inner, u"", item);
                     ASSERT_EQ(group, plain.rExtrai(2, inner, u"", item)) << entry.path() << " " << Utf8(inner);
                     if (group.empty())
                         break;
