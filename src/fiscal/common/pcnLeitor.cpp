@@ -8,6 +8,7 @@
 #include "fiscal/common/pcnLeitorCampo.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <istream>
 #include <iterator>
@@ -27,6 +28,12 @@ bool Contains(const std::u16string& buffer, std::u16string_view view)
     const std::less_equal<const char16_t*> atOrBefore;
     return atOrBefore(buffer.data(), view.data()) &&
            atOrBefore(view.data() + view.size(), buffer.data() + buffer.size());
+}
+
+// Compared as bytes, faster than character by character.
+bool SameText(const std::u16string& a, const std::u16string& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
 }
 
 // A position counted from 1, 0 for none.
@@ -55,10 +62,22 @@ TLeitor::TLeitor()
 
 void TLeitor::SetArquivo(std::u16string text)
 {
+    decodeBudget_ = TDecodeBudget();
+    if (aside_.Text && SameText(*aside_.Text, text)) {
+        arquivo_ = TText{aside_.Text, *aside_.Text};
+        std::swap(index_, aside_.Index);
+        aside_.Text.reset();
+        indexed_ = true;
+        return;
+    }
+    const std::size_t length = arquivo_.View.size();
+    if (indexed_ && text.size() < length && (!aside_.Text || aside_.Text->size() < length)) {
+        aside_.Text = arquivo_.Buffer;
+        std::swap(index_, aside_.Index);
+    }
     auto buffer = std::make_shared<const std::u16string>(std::move(text));
     arquivo_ = TText{buffer, *buffer};
     indexed_ = false;
-    decodeBudget_ = TDecodeBudget();
 }
 
 TLeitor::TScope TLeitor::ScopeOf(std::u16string_view text)

@@ -146,7 +146,15 @@ private:
     std::array<TText, kLevels + 1> FNivel;
     std::vector<TText> FGroup;
     std::array<TLevelMemo, kLevels + 1> memo_;
+    // An indexed document set aside when a shorter text replaced it, so that
+    // setting it again (after reading its pieces one by one) finds it indexed.
+    struct TIndexedText {
+        std::shared_ptr<const std::u16string> Text;  // null: none
+        TTagIndex Index;
+    };
+
     TTagIndex index_;  // of Arquivo, built on first use
     bool indexed_ = false;
+    TIndexedText aside_;
     TDecodeBudget decodeBudget_;
 };

@@ -303,6 +303,22 @@ TEST(TLeitor, ArquivoAndGrupoAreIndependentTexts)
     EXPECT_EQ(leitor.Grupo(), u"<c>3</c>");
 }
 
+TEST(TLeitor, ADocumentSetAgainAfterItsPiecesReadsAsBefore)
+{
+    const std::u16string document = u"<r><a>1</a><b>2</b><a>3</a></r>";
+    TLeitor leitor = ReaderOn(document);
+    EXPECT_EQ(leitor.rExtrai(1, u"a", u"", 2), u"<a>3</a>");
+    for (const std::u16string_view next : {u"<r><a>7</a><b>2</b><a>3</a></r>", u"<r><a>1</a><b>2</b><a>3</a></r>"}) {
+        leitor.SetArquivo(u"<a>9</a>");
+        EXPECT_EQ(leitor.rExtrai(1, u"a"), u"<a>9</a>");
+        leitor.SetArquivo(u"<b>8</b>");
+        leitor.SetArquivo(std::u16string(next));
+        EXPECT_EQ(leitor.rExtrai(1, u"a", u"", 2), u"<a>3</a>");
+        leitor.SetGrupo(leitor.Arquivo());
+        EXPECT_EQ(leitor.rCampo(tcEsp, u"a"), FieldValue{std::u16string(next.substr(6, 1))});
+    }
+}
+
 TEST(TLeitor, CarregarArquivoReadsTheFileAsLines)
 {
     const std::filesystem::path path = std::filesystem::path(TM_TEST_BINARY_DIR) / "leitor-load.xml";
