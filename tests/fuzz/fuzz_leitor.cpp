@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int nivel = 1; nivel <= 3; ++nivel)
             for (const std::u16string& tag : tags)
                 for (int item = 1; item <= 2; ++item) {
-                    const std::u16string grupo = leitor.rExtrai(nivel, tag, {}, item);
+                    const std::u16string_view grupo = leitor.rExtrai(nivel, tag, {}, item);
                     FuzzCheck(grupo.empty() || grupo.starts_with(u"<" + tag), "a group starts with its start tag");
                     FuzzCheck(ContainsView(leitor.Arquivo(), leitor.Grupo()), "a group is a piece of the document");
                 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
+#include <numeric>
 
 namespace {
 
@@ -15,52 +15,67 @@ constexpr bool EndsName(char16_t c)
     return c == u'>' || c == u' ' || c == u':' || c == u'<';
 }
 
-// The hash of the name that starts at text[at]; at becomes the index after it.
-std::uint64_t NameHash(std::u16string_view text, std::size_t& at)
+// The hash of the name that starts at `at` and ends before `last` or at the
+// first character that ends a name; at becomes the name's end.
+std::uint64_t NameHash(const char16_t*& at, const char16_t* last)
 {
     std::uint64_t hash = 5381;
-    for (; at < text.size() && !EndsName(text[at]); ++at)
-        hash = (hash << 5) + hash + UpperAZ(text[at]);
+    for (; at != last && !EndsName(*at); ++at)
+        hash = (hash << 5) + hash + UpperAZ(*at);
     hash ^= hash >> 29;
     return hash | 1;  // never 0, which marks a free slot
 }
 
-bool MatchesAt(std::u16string_view text, std::size_t at, std::u16string_view pattern, bool ignoreCase)
+bool EqualIgnoringCaseAZ(std::u16string_view a, std::u16string_view b)
 {
-    const std::u16string_view candidate = text.substr(at, pattern.size());
-    if (!ignoreCase)
-        return candidate == pattern;
-    return std::equal(pattern.begin(), pattern.end(), candidate.begin(),
-                      [](char16_t a, char16_t b) { return UpperAZ(a) == UpperAZ(b); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char16_t x, char16_t y) { return UpperAZ(x) == UpperAZ(y); });
 }
 
 } // namespace
 
-TTagIndex::TTagIndex(std::u16string_view text)
-    : FText(text), FSlots(std::bit_ceil(std::max<std::size_t>(64, text.size() / 32)))
+TTagIndex::TTag TTagIndex::TTag::Of(std::u16string_view name, bool close, char16_t ending)
 {
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> tags;
-    tags.reserve(text.size() / 16);
-    for (std::size_t at = FindChar(text, u'<'); at != npos; at = FindChar(text, u'<', at)) {
-        const auto position = static_cast<std::uint32_t>(at);
-        const std::uint64_t hash = NameHash(text, ++at);
-        tags.emplace_back(hash, position);
-        ++Insert(hash).Count;
-    }
-    std::uint32_t begin = 0;
-    for (TSlot& slot : FSlots) {
-        slot.Begin = begin;
-        begin += slot.Count;
-        slot.Count = 0;
-    }
-    FPositions.resize(tags.size());
-    for (const auto& [hash, position] : tags) {
-        TSlot& slot = FSlots[SlotIndex(hash)];
-        FPositions[slot.Begin + slot.Count++] = position;
-    }
+    if (!close && name.starts_with(u'/'))
+        return {name.substr(1), true, ending};
+    return {name, close, ending};
 }
 
-std::size_t TTagIndex::SlotIndex(std::uint64_t hash) const
+std::u16string TTagIndex::TTag::Text() const
+{
+    std::u16string text(Close ? u"</" : u"<");
+    text += Name;
+    text += Ending;
+    return text;
+}
+
+void TTagIndex::Build(std::u16string_view text)
+{
+    FText = text;
+    FSlots.assign(std::bit_ceil(std::max<std::size_t>(64, text.size() / 32)), TSlot{});
+    FNames = 0;
+    // Counted at FBegin[k + 2] for tag k, so that the running sums give
+    // FBegin[k + 1] = the start of tag k, advanced as its positions are placed.
+    FBegin.assign(2, 0);
+    FTags.clear();
+    const char16_t* const first = text.data();
+    const char16_t* const last = first + text.size();
+    for (const char16_t* at = std::find(first, last, u'<'); at != last; at = std::find(at, last, u'<')) {
+        const auto position = static_cast<std::uint32_t>(at - first);
+        const bool close = ++at != last && *at == u'/';
+        if (close)
+            ++at;
+        const std::uint32_t tag = 2 * Insert(NameHash(at, last)) + (close ? 1 : 0);
+        FTags.emplace_back(tag, position);
+        ++FBegin[tag + 2];
+    }
+    std::partial_sum(FBegin.begin(), FBegin.end(), FBegin.begin());
+    FPositions.resize(FTags.size());
+    for (const auto& [tag, position] : FTags)
+        FPositions[FBegin[tag + 1]++] = position;
+}
+
+std::size_t TTagIndex::SlotOf(std::uint64_t hash) const
 {
     const std::size_t mask = FSlots.size() - 1;
     std::size_t i = hash & mask;
@@ -69,39 +84,52 @@ std::size_t TTagIndex::SlotIndex(std::uint64_t hash) const
     return i;
 }
 
-TTagIndex::TSlot& TTagIndex::Insert(std::uint64_t hash)
+std::uint32_t TTagIndex::Insert(std::uint64_t hash)
 {
-    if (2 * (FUsed + 1) > FSlots.size()) {
+    std::size_t i = SlotOf(hash);
+    if (FSlots[i].Hash == hash)
+        return FSlots[i].Name;
+    if (2 * (FNames + std::size_t{1}) > FSlots.size()) {
         std::vector<TSlot> old(FSlots.size() * 2);
         old.swap(FSlots);
         for (const TSlot& slot : old)
             if (slot.Hash != 0)
-                FSlots[SlotIndex(slot.Hash)] = slot;
+                FSlots[SlotOf(slot.Hash)] = slot;
+        i = SlotOf(hash);
     }
-    TSlot& slot = FSlots[SlotIndex(hash)];
-    if (slot.Hash == 0) {
-        slot.Hash = hash;
-        ++FUsed;
-    }
-    return slot;
+    FSlots[i] = TSlot{hash, FNames};
+    FBegin.insert(FBegin.end(), 2, 0);
+    return FNames++;
 }
 
-bool TTagIndex::Indexes(std::u16string_view pattern)
+TTagIndex::TNamed TTagIndex::Named(std::u16string_view name) const
 {
-    return pattern.size() > 1 && pattern[0] == u'<' &&
-           std::find_if(pattern.begin() + 1, pattern.end(), EndsName) != pattern.end();
+    if (FSlots.empty())
+        return {};
+    const char16_t* at = name.data();
+    const TSlot& slot = FSlots[SlotOf(NameHash(at, at + name.size()))];
+    if (slot.Hash == 0)
+        return {};
+    const std::uint32_t* positions = FPositions.data();
+    const std::uint32_t* begin = FBegin.data() + 2 * std::size_t{slot.Name};
+    return {{positions + begin[0], positions + begin[1]}, {positions + begin[1], positions + begin[2]}};
 }
 
-std::size_t TTagIndex::Find(std::u16string_view pattern, std::size_t from, std::size_t to, bool ignoreCase) const
+std::size_t TTagIndex::Find(const TNamed& named, const TTag& tag, std::size_t from, std::size_t to,
+                            bool ignoreCase) const
 {
-    std::size_t nameEnd = 1;
-    const TSlot& slot = FSlots[SlotIndex(NameHash(pattern, nameEnd))];
-    if (slot.Hash == 0 || to > FText.size())
-        return npos;
-    const auto first = FPositions.begin() + slot.Begin;
-    const auto last = first + slot.Count;
-    for (auto it = std::lower_bound(first, last, from); it != last && *it + pattern.size() <= to; ++it)
-        if (MatchesAt(FText, *it, pattern, ignoreCase))
+    const std::span<const std::uint32_t> candidates = tag.Close ? named.Close : named.Open;
+    const std::size_t size = tag.Size();
+    to = std::min(to, FText.size());
+    for (auto it = std::lower_bound(candidates.begin(), candidates.end(), from);
+         it != candidates.end() && *it + size <= to; ++it) {
+        // The candidate's "<", and "/" for an end tag, are in place.
+        const std::size_t nameAt = *it + (tag.Close ? 2 : 1);
+        if (FText[nameAt + tag.Name.size()] != tag.Ending)
+            continue;
+        const std::u16string_view name = FText.substr(nameAt, tag.Name.size());
+        if (ignoreCase ? EqualIgnoringCaseAZ(name, tag.Name) : name == tag.Name)
             return *it;
+    }
     return npos;
 }

@@ -2,37 +2,66 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The positions of the "<" of a text, grouped by the name that follows each
-// (up to the next ">", blank, ":" or "<", a-z taken as A-Z), so that the first
-// occurrence of a tag in a stretch of the text is a lookup. Built in one pass.
+// (up to the next ">", blank, ":" or "<", a-z taken as A-Z) and by whether a
+// "/" comes first (an end tag, whose name starts after the "/"), so that the
+// first occurrence of a tag in a stretch of the text is a lookup.
 class TTagIndex {
 public:
-    explicit TTagIndex(std::u16string_view text);
+    // The pattern "<" Name Ending, or "</" Name Ending when Close; Ending is
+    // ">", " " or ":".
+    struct TTag {
+        std::u16string_view Name;
+        bool Close = false;
+        char16_t Ending = u'>';
 
-    // The first index from `from` on at which pattern occurs whole before
-    // `to`, npos when none. pattern starts with "<" and holds a ">", blank,
-    // ":" or "<" after it; ignoreCase ignores the case of a-z.
-    std::size_t Find(std::u16string_view pattern, std::size_t from, std::size_t to, bool ignoreCase) const;
+        // The same pattern, with a "/" that starts Name taken as Close.
+        static TTag Of(std::u16string_view name, bool close, char16_t ending);
+        std::size_t Size() const { return Name.size() + (Close ? 3 : 2); }
+        std::u16string Text() const;
+    };
+    // The "<" indexes, in text order, of the start and the end tags filed
+    // under one name.
+    struct TNamed {
+        std::span<const std::uint32_t> Open;
+        std::span<const std::uint32_t> Close;
+    };
 
-    // True when Find can answer for the pattern.
-    static bool Indexes(std::u16string_view pattern);
+    // Indexes text, which must stay alive until the next Build; the
+    // buffers of the former text are reused.
+    void Build(std::u16string_view text);
+
+    // The tags filed under the name of the tags with the given Name (see
+    // TTag::Of): none when no tag has it.
+    TNamed Named(std::u16string_view name) const;
+    // The first index from `from` on at which tag occurs whole before `to`,
+    // npos when none; named is Named(tag.Name). ignoreCase ignores the case
+    // of a-z.
+    std::size_t Find(const TNamed& named, const TTag& tag, std::size_t from, std::size_t to, bool ignoreCase) const;
 
 private:
     struct TSlot {
-        std::uint64_t Hash = 0;
-        std::uint32_t Begin = 0;  // in FPositions
-        std::uint32_t Count = 0;
+        std::uint64_t Hash = 0;  // 0 marks a free slot
+        std::uint32_t Name = 0;  // the names numbered in order of appearance
     };
 
     // The slot of the hash, or the free slot where it would go.
-    std::size_t SlotIndex(std::uint64_t hash) const;
-    TSlot& Insert(std::uint64_t hash);
+    std::size_t SlotOf(std::uint64_t hash) const;
+    // The number of the name with the hash, numbering it when new.
+    std::uint32_t Insert(std::uint64_t hash);
 
     std::u16string_view FText;
-    std::vector<TSlot> FSlots;  // open addressing; Hash 0 marks a free slot
-    std::size_t FUsed = 0;
-    std::vector<std::uint32_t> FPositions;  // each slot's positions, in text order
+    std::vector<TSlot> FSlots;  // open addressing, at most half full
+    std::uint32_t FNames = 0;
+    // Tags numbered 2 * name (start tags) and 2 * name + 1 (end tags): tag k's
+    // positions are FPositions[FBegin[k]] to FPositions[FBegin[k + 1]].
+    std::vector<std::uint32_t> FBegin;
+    std::vector<std::uint32_t> FPositions;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> FTags;  // (tag number, position) in text order
 };

@@ -8,6 +8,7 @@
 #include "fiscal/common/pcnLeitorCampo.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <istream>
 #include <iterator>
@@ -29,30 +30,26 @@ bool Contains(const std::u16string& buffer, std::u16string_view view)
            atOrBefore(view.data() + view.size(), buffer.data() + buffer.size());
 }
 
+// Compared as bytes, faster than character by character.
+bool SameText(const std::u16string& a, const std::u16string& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
 // A position counted from 1, 0 for none.
 std::size_t Position(std::size_t index)
 {
     return index == npos ? 0 : index + 1;
 }
 
-// out becomes prefix, name with a-z upper-cased, and ">".
-std::u16string_view UpperTag(std::u16string& out, std::u16string_view prefix, std::u16string_view name)
-{
-    out.resize(prefix.size() + name.size() + 1);
-    const auto upper = [](char16_t c) { return UpperAZ(c); };
-    std::transform(name.begin(), name.end(), std::copy(prefix.begin(), prefix.end(), out.begin()), upper);
-    out.back() = u'>';
-    return out;
-}
-
 } // namespace
 
-std::size_t TLeitor::TNextOccurrence::Find(TLeitor& leitor, std::u16string_view text, std::u16string_view pattern,
-                                           std::size_t offset)
+std::size_t TLeitor::TNextOccurrence::Find(const TLeitor& leitor, const TScope& scope, const TNamed& named,
+                                           const TTag& tag, std::size_t offset)
 {
     if (From == npos || offset < From || (At != npos && offset > At)) {
         From = offset;
-        At = leitor.Find(text, pattern, offset);
+        At = leitor.Find(scope, named, tag, offset, scope.Text.size(), false);
     }
     return At;
 }
@@ -65,24 +62,51 @@ TLeitor::TLeitor()
 
 void TLeitor::SetArquivo(std::u16string text)
 {
+    decodeBudget_ = TDecodeBudget();
+    if (aside_.Text && SameText(*aside_.Text, text)) {
+        arquivo_ = TText{aside_.Text, *aside_.Text};
+        std::swap(index_, aside_.Index);
+        aside_.Text.reset();
+        indexed_ = true;
+        return;
+    }
+    const std::size_t length = arquivo_.View.size();
+    if (indexed_ && text.size() < length && (!aside_.Text || aside_.Text->size() < length)) {
+        aside_.Text = arquivo_.Buffer;
+        std::swap(index_, aside_.Index);
+    }
     auto buffer = std::make_shared<const std::u16string>(std::move(text));
     arquivo_ = TText{buffer, *buffer};
-    index_.reset();
-    decodeBudget_ = TDecodeBudget();
+    indexed_ = false;
 }
 
-std::size_t TLeitor::Find(std::u16string_view text, std::u16string_view pattern, std::size_t from, bool ignoreCase)
+TLeitor::TScope TLeitor::ScopeOf(std::u16string_view text)
 {
-    if (from > text.size())
-        return npos;
     const std::u16string& document = *arquivo_.Buffer;
-    if (!Contains(document, text) || !TTagIndex::Indexes(pattern))
+    if (!Contains(document, text))
+        return {text};
+    if (!indexed_) {
+        index_.Build(document);
+        indexed_ = true;
+    }
+    return {text, static_cast<std::size_t>(text.data() - document.data())};
+}
+
+TLeitor::TNamed TLeitor::Named(const TScope& scope, std::u16string_view name) const
+{
+    return scope.Base == npos ? TNamed{} : index_.Named(name);
+}
+
+std::size_t TLeitor::Find(const TScope& scope, const TNamed& named, const TTag& tag, std::size_t from,
+                          std::size_t to, bool ignoreCase) const
+{
+    if (scope.Base == npos) {
+        const std::u16string_view text = scope.Text.substr(0, to);
+        const std::u16string pattern = tag.Text();
         return ignoreCase ? FindIgnoringCaseAZ(text, pattern, from) : FindText(text, pattern, from);
-    if (!index_)
-        index_ = std::make_unique<TTagIndex>(document);
-    const auto base = static_cast<std::size_t>(text.data() - document.data());
-    const std::size_t at = index_->Find(pattern, base + from, base + text.size(), ignoreCase);
-    return at == npos ? npos : at - base;
+    }
+    const std::size_t at = index_.Find(named, tag, scope.Base + from, scope.Base + to, ignoreCase);
+    return at == npos ? npos : at - scope.Base;
 }
 
 TLeitor::TText TLeitor::Share(std::u16string_view view) const
@@ -118,12 +142,19 @@ TLeitor::TEndTagMemo& TLeitor::MemoFor(int nivel, std::u16string_view endName)
     const TText& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
     if (!level.Parent.SameAs(parent)) {
         level.Parent = parent;
-        level.ByEndTag.clear();
+        ++level.ParentNumber;
     }
-    return level.ByEndTag[std::u16string(endName)];
+    auto memo = level.ByEndTag.find(endName);
+    if (memo == level.ByEndTag.end())
+        memo = level.ByEndTag.emplace(endName, TEndTagMemo{}).first;
+    if (memo->second.Parent != level.ParentNumber) {
+        memo->second = TEndTagMemo();
+        memo->second.Parent = level.ParentNumber;
+    }
+    return memo->second;
 }
 
-std::size_t TLeitor::SkipItems(TEndTagMemo& memo, std::u16string_view parent, std::u16string_view endTag,
+std::size_t TLeitor::SkipItems(TEndTagMemo& memo, const TScope& parent, const TNamed& named, const TTag& endTag,
                                int skips)
 {
     if (memo.ItemsSkipped > skips) {
@@ -132,17 +163,17 @@ std::size_t TLeitor::SkipItems(TEndTagMemo& memo, std::u16string_view parent, st
     }
     // Each skip drops the text up to and including the next end tag; without
     // one, it drops the length of the end tag's name plus two characters.
-    const std::size_t drop = endTag.size() - 1;
+    const std::size_t drop = endTag.Size() - 1;
     while (memo.ItemsSkipped < skips) {
-        const std::size_t at = memo.EndTag.Find(*this, parent, endTag, memo.Offset);
+        const std::size_t at = memo.EndTag.Find(*this, parent, named, endTag, memo.Offset);
         if (at == npos) {
-            const std::size_t left = parent.size() - memo.Offset;
+            const std::size_t left = parent.Text.size() - memo.Offset;
             const auto remaining = static_cast<std::size_t>(skips - memo.ItemsSkipped);
             memo.Offset += remaining > left / drop ? left : remaining * drop;
             memo.ItemsSkipped = skips;
             break;
         }
-        memo.Offset = at + endTag.size();
+        memo.Offset = at + endTag.Size();
         ++memo.ItemsSkipped;
     }
     return memo.Offset;
@@ -161,7 +192,7 @@ void TLeitor::SetNivel(int nivel, std::u16string_view text)
     grupo_ = FNivel[static_cast<std::size_t>(nivel)];
 }
 
-std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
+std::u16string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
 {
     CheckLevel(nivel);
     const std::u16string_view S = TrimView(TagInicio);
@@ -172,61 +203,70 @@ std::u16string TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u
     grupo_ = TText{EmptyText(), {}};
 
     const TText& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
-    const std::u16string endTag = Concat(u"</", E, u">");
-    const std::u16string endColon = Concat(u"</", E, u":");
+    const TScope scope = ScopeOf(parent.View);
+    const TTag endTag = TTag::Of(E, true, u'>');
+    const TTag endColon = TTag::Of(E, true, u':');
+    const TNamed endNamed = Named(scope, E);
     TEndTagMemo& memo = MemoFor(nivel, E);
-    const std::size_t offset = SkipItems(memo, parent.View, endTag, item > 1 ? item - 1 : 0);
+    const std::size_t offset = SkipItems(memo, scope, endNamed, endTag, item > 1 ? item - 1 : 0);
 
     // The working text runs from the skipped items to one character after the next end tag.
-    std::size_t end = memo.EndTag.Find(*this, parent.View, endTag, offset);
+    std::size_t end = memo.EndTag.Find(*this, scope, endNamed, endTag, offset);
     if (end == npos)
-        end = memo.EndColon.Find(*this, parent.View, endColon, offset);
-    std::u16string_view W = parent.View.substr(offset);
-    W = W.substr(0, end == npos ? L + 3 : end - offset + L + 4);
+        end = memo.EndColon.Find(*this, scope, endNamed, endColon, offset);
+    const std::size_t workEnd =
+        offset + std::min(parent.View.size() - offset, end == npos ? L + 3 : end - offset + L + 4);
 
-    std::size_t start = Find(W, Concat(u"<", S, u">"));
-    if (start == npos)
-        start = Find(W, Concat(u"<", S, u" "));
-    if (start == npos)
-        start = Find(W, Concat(u"<", S, u":"));
+    const TTag starts[] = {TTag::Of(S, false, u'>'), TTag::Of(S, false, u' '), TTag::Of(S, false, u':')};
+    const TNamed startNamed = starts[0].Name == E ? endNamed : Named(scope, starts[0].Name);
+    std::size_t start = npos;
+    for (const TTag& tag : starts)
+        if (start == npos)
+            start = Find(scope, startNamed, tag, offset, workEnd, false);
     if (start == npos)
         return {};
-    W.remove_prefix(start);
-    std::size_t close = Find(W, endTag);
+    std::size_t close = Find(scope, endNamed, endTag, start, workEnd, false);
     if (close == npos)
-        close = Find(W, endColon);
-    const std::u16string_view piece = TrimRightView(W.substr(0, close == npos ? L + 2 : close + L + 3));
+        close = Find(scope, endNamed, endColon, start, workEnd, false);
+    const std::size_t length = std::min(workEnd - start, close == npos ? L + 2 : close - start + L + 3);
+    const std::u16string_view piece = TrimRightView(parent.View.substr(start, length));
 
     FNivel[static_cast<std::size_t>(nivel)] = TText{parent.Buffer, piece};
     grupo_ = FNivel[static_cast<std::size_t>(nivel)];
-    return std::u16string(piece);
+    return piece;
 }
 
 FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada)
 {
-    const std::u16string_view openTag = UpperTag(openTag_, u"<", TrimView(TAG));
-    const std::u16string_view T = openTag.substr(1, openTag.size() - 2);
+    const std::u16string_view T = TrimView(TAG);
     const std::u16string_view G = grupo_.View;
-    const std::u16string_view stop = TrimView(TAGparada);
+    const TScope scope = ScopeOf(G);
+    const TTag closeTag = TTag::Of(T, true, u'>');
+    const TNamed named = Named(scope, T);
     // Positions from 1, 0 for none, as the comparisons need.
-    const std::size_t p = Position(Find(G, openTag, 0, true));
-    const std::size_t end = Position(Find(G, UpperTag(closeTag_, u"</", T), 0, true));
-    std::size_t c = end;
-    if (!stop.empty()) {
-        c = Position(Find(G, UpperTag(closeTag_, u"<", stop), 0, true));
-        if (c == 0)
-            c = p;
-    }
+    const std::size_t end = Position(Find(scope, named, closeTag, 0, G.size(), true));
     std::u16string_view content;
-    if (c >= p) {
-        std::size_t start = p + T.size() + 2;
-        if (p == 0) {
-            // A start tag with attributes: the content follows the last ">" before the stop.
-            const std::size_t lastClose = G.substr(0, c).rfind(u'>');
-            start = lastClose == npos ? 1 : lastClose + 2;
+    if (end != 0) {  // without an end tag there is no content
+        const TTag openTag = TTag::Of(T, false, u'>');
+        const TNamed openNamed = openTag.Name == T ? named : Named(scope, openTag.Name);
+        const std::size_t p = Position(Find(scope, openNamed, openTag, 0, G.size(), true));
+        std::size_t c = end;
+        if (const std::u16string_view stop = TrimView(TAGparada); !stop.empty()) {
+            const TTag stopTag = TTag::Of(stop, false, u'>');
+            c = Position(Find(scope, Named(scope, stopTag.Name), stopTag, 0, G.size(), true));
+            if (c == 0)
+                c = p;
         }
-        if (end > start)
-            content = TrimView(G.substr(start - 1, end - start));
+        if (c >= p) {
+            std::size_t start = p + T.size() + 2;
+            if (p == 0) {
+                // A start tag with attributes: the content follows the last ">" before the stop.
+                const std::size_t lastClose = G.substr(0, c).rfind(u'>');
+                start = lastClose == npos ? 1 : lastClose + 2;
+            }
+            if (end > start)
+                content = TrimView(G.substr(start - 1, end - start));
+        }
     }
     return ConvertFieldContent(Tipo, T, content, FloatIsIntString, decodeBudget_);
 }

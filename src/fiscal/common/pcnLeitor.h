@@ -6,7 +6,9 @@
 #include "fiscal/common/pcnTipoCampo.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -51,8 +53,9 @@ public:
     // Cuts the item-th group from TagInicio to TagFim (TagInicio when empty)
     // out of level nivel - 1 (level 0 is Arquivo). The group becomes level
     // nivel and Grupo; when there is none, Grupo becomes empty, the result is
-    // empty and the level keeps its text. A level outside 1 to 10 raises EListError.
-    std::u16string rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim = {},
+    // empty and the level keeps its text. The result stays valid while the
+    // level keeps the group. A level outside 1 to 10 raises EListError.
+    std::u16string_view rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim = {},
                            int item = 1);
     // Level nivel and Grupo become text, as if a cut had given it; empty
     // text leaves nothing for the deeper cuts to find. A level outside 1 to
@@ -76,6 +79,9 @@ public:
     void GroupRestore(bool ARemoveLast);
 
 private:
+    using TTag = TTagIndex::TTag;
+    using TNamed = TTagIndex::TNamed;
+
     // A piece of a shared, immutable text.
     struct TText {
         std::shared_ptr<const std::u16string> Buffer;
@@ -86,42 +92,69 @@ private:
             return Buffer == other.Buffer && View.data() == other.View.data() && View.size() == other.View.size();
         }
     };
+    // A text searched for tags: through the index when it lies in Arquivo.
+    struct TScope {
+        std::u16string_view Text;
+        std::size_t Base = std::u16string_view::npos;  // Text's index in Arquivo; npos when outside
+    };
     // The first occurrence of a pattern at or after From is at At (npos: none);
     // so it is also the first one from any offset between From and At.
     struct TNextOccurrence {
         std::size_t From = std::u16string_view::npos;
         std::size_t At = std::u16string_view::npos;
 
-        std::size_t Find(TLeitor& leitor, std::u16string_view text, std::u16string_view pattern,
+        std::size_t Find(const TLeitor& leitor, const TScope& scope, const TNamed& named, const TTag& tag,
                          std::size_t offset);
     };
     // What rExtrai learnt about one end tag in one parent text.
     struct TEndTagMemo {
+        std::uint64_t Parent = 0;  // the number of the parent text it was learnt in
         int ItemsSkipped = 0;
         std::size_t Offset = 0;  // after ItemsSkipped skips
         TNextOccurrence EndTag;  // "</E>"
         TNextOccurrence EndColon;  // "</E:"
     };
+    // Looks names up without copying them.
+    struct TNameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+    };
+    // The memos of one level; those of former parent texts are kept for their
+    // names and reset on use.
     struct TLevelMemo {
         TText Parent;
-        std::unordered_map<std::u16string, TEndTagMemo> ByEndTag;
+        std::uint64_t ParentNumber = 0;
+        std::unordered_map<std::u16string, TEndTagMemo, TNameHash, std::equal_to<>> ByEndTag;
     };
 
     static void CheckLevel(int nivel);
     TText Share(std::u16string_view view) const;
     TEndTagMemo& MemoFor(int nivel, std::u16string_view endName);
-    std::size_t SkipItems(TEndTagMemo& memo, std::u16string_view parent, std::u16string_view endTag, int skips);
-    // The first occurrence of pattern in text from `from` on; a lookup in
-    // the tag index when text lies in Arquivo and pattern is a tag.
-    std::size_t Find(std::u16string_view text, std::u16string_view pattern, std::size_t from = 0,
-                     bool ignoreCase = false);
+    std::size_t SkipItems(TEndTagMemo& memo, const TScope& parent, const TNamed& named, const TTag& endTag,
+                          int skips);
+    // The scope of text, indexing Arquivo on first use when text lies in it.
+    TScope ScopeOf(std::u16string_view text);
+    // The index's tags filed under name, none outside Arquivo.
+    TNamed Named(const TScope& scope, std::u16string_view name) const;
+    // The first occurrence of tag in the scope's text from `from` on, whole
+    // before `to`; named is Named(scope, tag.Name).
+    std::size_t Find(const TScope& scope, const TNamed& named, const TTag& tag, std::size_t from, std::size_t to,
+                     bool ignoreCase) const;
 
     TText arquivo_;
     TText grupo_;
     std::array<TText, kLevels + 1> FNivel;
     std::vector<TText> FGroup;
     std::array<TLevelMemo, kLevels + 1> memo_;
-    std::unique_ptr<TTagIndex> index_;  // of Arquivo, built on first use
+    // An indexed document set aside when a shorter text replaced it, so that
+    // setting it again (after reading its pieces one by one) finds it indexed.
+    struct TIndexedText {
+        std::shared_ptr<const std::u16string> Text;  // null: none
+        TTagIndex Index;
+    };
+
+    TTagIndex index_;  // of Arquivo, built on first use
+    bool indexed_ = false;
+    TIndexedText aside_;
     TDecodeBudget decodeBudget_;
-    std::u16string openTag_, closeTag_;  // rCampo's patterns, reused
 };

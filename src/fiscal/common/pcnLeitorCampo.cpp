@@ -131,6 +131,6 @@ FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::u16string_view tag, std:
     case TpcnTipoCampo::tcInt: return DigitsOr0<std::int32_t>(content);
     case TpcnTipoCampo::tcInt64: return DigitsOr0<std::int64_t>(content);
     default:
-        throw EFiscalException(Concat(u"Tag <", tag, u"> com conteúdo inválido. ", content));
+        throw EFiscalException(Concat(u"Tag <", UpperAZ(tag), u"> com conteúdo inválido. ", content));
     }
 }

@@ -83,6 +83,9 @@ TEST(TLeitor, GroupCutsFollowTheLiteralRules)
         {u"<d>1</d><d>2</d><d>", u"d", u"", INT_MAX, u""},
         {u"", u"d", u"", 1, u""},
         {u"<d>", u"", u"", 1, u""},
+        // Names the tag index hashes alike are told apart.
+        {u"<21>x</21><1R>y</1R>", u"1R", u"", 1, u"<1R>y</1R>"},
+        {u"<1R>y</21>", u"1R", u"", 1, u"<1R>"},
     };
     for (const Case& c : cases) {
         TLeitor leitor = ReaderOn(std::u16string(c.document));
@@ -119,6 +122,10 @@ TEST(TLeitor, FieldsIgnoreTheCaseOfAToZAndStopAtTheStopTag)
     // \u00E9 is not folded, only a-z.
     leitor = ReaderOn(u"<a><\u00C9>1</\u00C9></a>");
     EXPECT_EQ(leitor.rCampo(tcStr, u"\u00E9"), FieldValue{u""});
+    // Names the tag index hashes alike are told apart.
+    leitor = ReaderOn(u"<a><21>x</21><1r>y</1R></a>");
+    EXPECT_EQ(leitor.rCampo(tcStr, u"1R"), FieldValue{u"y"});
+    EXPECT_EQ(leitor.rCampo(tcStr, u"21"), FieldValue{u"x"});
 }
 
 TEST(TLeitor, FieldKindsConvertTheContent)
@@ -296,6 +303,22 @@ TEST(TLeitor, ArquivoAndGrupoAreIndependentTexts)
     EXPECT_EQ(leitor.Grupo(), u"<c>3</c>");
 }
 
+TEST(TLeitor, ADocumentSetAgainAfterItsPiecesReadsAsBefore)
+{
+    const std::u16string document = u"<r><a>1</a><b>2</b><a>3</a></r>";
+    TLeitor leitor = ReaderOn(document);
+    EXPECT_EQ(leitor.rExtrai(1, u"a", u"", 2), u"<a>3</a>");
+    for (const std::u16string_view next : {u"<r><a>7</a><b>2</b><a>3</a></r>", u"<r><a>1</a><b>2</b><a>3</a></r>"}) {
+        leitor.SetArquivo(u"<a>9</a>");
+        EXPECT_EQ(leitor.rExtrai(1, u"a"), u"<a>9</a>");
+        leitor.SetArquivo(u"<b>8</b>");
+        leitor.SetArquivo(std::u16string(next));
+        EXPECT_EQ(leitor.rExtrai(1, u"a", u"", 2), u"<a>3</a>");
+        leitor.SetGrupo(leitor.Arquivo());
+        EXPECT_EQ(leitor.rCampo(tcEsp, u"a"), FieldValue{std::u16string(next.substr(6, 1))});
+    }
+}
+
 TEST(TLeitor, CarregarArquivoReadsTheFileAsLines)
 {
     const std::filesystem::path path = std::filesystem::path(TM_TEST_BINARY_DIR) / "leitor-load.xml";
@@ -316,8 +339,10 @@ TEST(TLeitor, AgreesWithThePlainAlgorithmOnRandomDocuments)
     const std::u16string pieces[] = {u"<a>", u"</a>", u"<a x='1'>", u"<a:", u"</a:", u"<b>", u"</b>", u"<A>",
                                      u"</A>", u"<c>", u"</c>", u"t", u" ", u"\r\n", u"v=\"q\"", u"v = '1'",
                                      u"<a ", u"<", u">", u"/", u"&amp;", u"<![CDATA[", u"]]>",
-                                     u"<ab>", u"</ab>", u"<a/>", u"<A ", u"</A:", u"<<a>", u":", u"<a\r\n"};
-    const std::u16string tags[] = {u"a", u"b", u"c", u"A", u" a ", u"a x='1'", u"", u"x", u"ab", u"a<", u"a:b"};
+                                     u"<ab>", u"</ab>", u"<a/>", u"<A ", u"</A:", u"<<a>", u":", u"<a\r\n",
+                                     u"<Ab>", u"</aB>", u"<//a>", u"</", u"<a"};
+    const std::u16string tags[] = {u"a",  u"b",  u"c",   u"A",  u" a ", u"a x='1'", u"",   u"x",
+                                   u"ab", u"a<", u"a:b", u"aB", u"/a",  u"//a",     u"/ab"};
     std::mt19937 random(1234567);
     auto pick = [&random](auto& items) -> const auto& {
         return items[std::uniform_int_distribution<std::size_t>(0, std::size(items) - 1)(random)];
@@ -417,7 +442,7 @@ TEST(TLeitor, AgreesWithThePlainAlgorithmOnTheCorpus)
             ASSERT_EQ(leitor.rExtrai(1, outer), plain.rExtrai(1, outer, u"", 1));
             for (const std::u16string& inner : groups) {
                 for (int item = 1; item < 200; ++item) {
-                    const std::u16string group = leitor.rExtrai(2, inner, u"", item);
+                    const std::u16string_view group = leitor.rExtrai(2, inner, u"", item);
                     ASSERT_EQ(group, plain.rExtrai(2, inner, u"", item)) << entry.path() << " " << Utf8(inner);
                     if (group.empty())
                         break;
