@@ -2,7 +2,6 @@
 
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
-#include "fiscal/common/DocumentPieces.h"
 #include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/TextFile.h"
 
@@ -30,7 +29,7 @@ std::optional<TByteRange> DeclarationOf(std::string_view bytes)
 // DocumentListText of the widened bytes (which narrowing gives back).
 std::string ListTextOfBytes(std::string bytes)
 {
-    if (!DeclaresUtf8Encoding(AnsiBytesToText(std::string_view(bytes).substr(0, 50))))
+    if (!BytesDeclareUtf8Encoding(bytes))
         return bytes;
     const std::optional<TByteRange> declaration = DeclarationOf(bytes);
     const std::string_view all(bytes);
@@ -55,12 +54,4 @@ std::string DocumentFileListText(const std::filesystem::path& file, const TDocum
         return ListTextOfBytes(std::move(bytes));
     // Behind the UTF-8 declaration, which the list's cut removes again.
     return Utf8BytesToAnsiBytes(bytes);
-}
-
-void ForEachDocumentPiece(std::string_view text, const TDocumentKind& kind,
-                          const std::function<void(std::u16string_view)>& add)
-{
-    TDocumentPieces pieces(text, kind);
-    while (const auto piece = pieces.Next())
-        add(AnsiBytesToText(*piece));
 }

@@ -1,6 +1,7 @@
 #include "fiscal/common/FiscalUtilEncoding.h"
 
 #include "fiscal/common/CodePage.h"
+#include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 
@@ -223,6 +224,12 @@ bool IsStrictUtf8(std::string_view bytes)
 std::u16string Utf8BytesToTextReplacing(std::string_view bytes)
 {
     return *DecodeUtf8(bytes, true);
+}
+
+bool BytesDeclareUtf8Encoding(std::string_view bytes)
+{
+    // The declaration is looked for among the first 50 characters only.
+    return DeclaresUtf8Encoding(AnsiBytesToText(bytes.substr(0, 50)));
 }
 
 std::u16string BytesToText(std::string_view bytes, bool isUtf8)

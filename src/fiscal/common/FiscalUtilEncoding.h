@@ -28,6 +28,9 @@ std::string Utf8BytesToAnsiBytes(std::string_view bytes);
 // Lenient UTF-8 decoding: each invalid sequence becomes one U+FFFD.
 std::u16string Utf8BytesToTextReplacing(std::string_view bytes);
 
+// DeclaresUtf8Encoding of the widened bytes.
+bool BytesDeclareUtf8Encoding(std::string_view bytes);
+
 // Utf8BytesToText when isUtf8, otherwise widening.
 std::u16string BytesToText(std::string_view bytes, bool isUtf8);
 
