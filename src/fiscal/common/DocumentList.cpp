@@ -35,9 +35,17 @@ std::string ListTextOfBytes(std::string bytes)
     const std::string_view all(bytes);
     const std::string_view head = declaration ? all.substr(0, declaration->Start) : all;
     const std::string_view tail = declaration ? all.substr(declaration->End) : std::string_view();
-    if (!IsStrictUtf8(bytes))
-        return std::string(head).append(tail);
-    return Utf8BytesToAnsiBytes(head) + Utf8BytesToAnsiBytes(tail);
+    const std::string_view declared =
+        declaration ? all.substr(declaration->Start, declaration->End - declaration->Start) : std::string_view();
+    // The declaration starts and ends with ASCII bytes, so the bytes are UTF-8
+    // exactly when it and both sides of it are.
+    std::string text;
+    text.reserve(bytes.size());
+    if (TryAppendUtf8AsAnsiBytes(text, head) && IsStrictUtf8(declared) && TryAppendUtf8AsAnsiBytes(text, tail))
+        return text;
+    if (declaration)
+        bytes.erase(declaration->Start, declaration->End - declaration->Start);
+    return bytes;
 }
 
 } // namespace
