@@ -4,9 +4,9 @@
 #include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
+#include "fiscal/common/TextSearch.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -17,11 +17,7 @@ void EraseAll(std::u16string& text, std::u16string_view piece)
     constexpr std::size_t npos = std::u16string::npos;
     if (piece.empty())
         return;
-    const std::boyer_moore_horspool_searcher searcher(piece.begin(), piece.end());
-    auto find = [&](std::size_t from) {
-        const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), searcher);
-        return found == text.end() ? npos : static_cast<std::size_t>(found - text.begin());
-    };
+    auto find = [&](std::size_t from) { return FindPattern(text, piece, from); };
     std::size_t at = find(0);
     if (at == npos)
         return;

@@ -1,6 +1,7 @@
 #include "fiscal/nfe/NFeSegmentosItens.h"
 
 #include "fiscal/common/FiscalUtilStrings.h"
+#include "fiscal/common/TextSearch.h"
 
 #include <algorithm>
 
@@ -23,8 +24,8 @@ std::size_t FindLineBreak(std::u16string_view text, std::size_t from)
 
 TSegmentosItens::TSegmentosItens(std::u16string_view documento)
 {
-    const std::size_t inicio = documento.find(kInicioItem);
-    const std::size_t total = documento.find(u"<total");
+    const std::size_t inicio = FindPattern(documento, kInicioItem);
+    const std::size_t total = FindPattern(documento, u"<total");
     if (inicio == npos || total == npos || total <= inicio)
         return;
     Texto = documento.substr(inicio, total - inicio);
@@ -53,7 +54,7 @@ std::size_t TSegmentosItens::Encontrar(std::u16string_view padrao) const
             resto.starts_with(padrao.substr(naLacuna)))
             return at;
     }
-    const std::size_t at = resto.find(padrao);
+    const std::size_t at = FindPattern(resto, padrao);
     return at == npos ? npos : Lacunas.size() + at;
 }
 
