@@ -25,9 +25,9 @@ std::size_t FindPattern(std::u16string_view text, std::u16string_view pattern, s
     for (; from + last + kBlock <= text.size(); from += kBlock) {
         if (Screen(text.data() + from, last, pattern.front(), pattern.back()) == 0)
             continue;
-        for (std::size_t k = 0; k < kBlock; ++k)
-            if (text.substr(from + k, pattern.size()) == pattern)
-                return from + k;
+        for (std::size_t at = from; at < from + kBlock; ++at)
+            if (text[at + last] == pattern.back() && text.substr(at, pattern.size()) == pattern)
+                return at;
     }
     return text.find(pattern, from);
 }
