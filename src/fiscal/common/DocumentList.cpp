@@ -2,7 +2,6 @@
 
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
-#include "fiscal/common/DocumentPieces.h"
 #include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/TextFile.h"
 
@@ -30,15 +29,23 @@ std::optional<TByteRange> DeclarationOf(std::string_view bytes)
 // DocumentListText of the widened bytes (which narrowing gives back).
 std::string ListTextOfBytes(std::string bytes)
 {
-    if (!DeclaresUtf8Encoding(AnsiBytesToText(std::string_view(bytes).substr(0, 50))))
+    if (!BytesDeclareUtf8Encoding(bytes))
         return bytes;
     const std::optional<TByteRange> declaration = DeclarationOf(bytes);
     const std::string_view all(bytes);
     const std::string_view head = declaration ? all.substr(0, declaration->Start) : all;
     const std::string_view tail = declaration ? all.substr(declaration->End) : std::string_view();
-    if (!IsStrictUtf8(bytes))
-        return std::string(head).append(tail);
-    return Utf8BytesToAnsiBytes(head) + Utf8BytesToAnsiBytes(tail);
+    const std::string_view declared =
+        declaration ? all.substr(declaration->Start, declaration->End - declaration->Start) : std::string_view();
+    // The declaration starts and ends with ASCII bytes, so the bytes are UTF-8
+    // exactly when it and both sides of it are.
+    std::string text;
+    text.reserve(bytes.size());
+    if (TryAppendUtf8AsAnsiBytes(text, head) && IsStrictUtf8(declared) && TryAppendUtf8AsAnsiBytes(text, tail))
+        return text;
+    if (declaration)
+        bytes.erase(declaration->Start, declaration->End - declaration->Start);
+    return bytes;
 }
 
 } // namespace
@@ -55,12 +62,4 @@ std::string DocumentFileListText(const std::filesystem::path& file, const TDocum
         return ListTextOfBytes(std::move(bytes));
     // Behind the UTF-8 declaration, which the list's cut removes again.
     return Utf8BytesToAnsiBytes(bytes);
-}
-
-void ForEachDocumentPiece(std::string_view text, const TDocumentKind& kind,
-                          const std::function<void(std::u16string_view)>& add)
-{
-    TDocumentPieces pieces(text, kind);
-    while (const auto piece = pieces.Next())
-        add(AnsiBytesToText(*piece));
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "fiscal/common/DocumentKind.h"
+#include "fiscal/common/DocumentPieces.h"
 #include "fiscal/common/FiscalObjectList.h"
 
 #include <filesystem>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,15 +16,12 @@ std::string DocumentListText(std::u16string_view text);
 // bytes widened, behind the UTF-8 declaration when the kind adds one to a
 // text without any), made from the file's bytes in one pass.
 std::string DocumentFileListText(const std::filesystem::path& file, const TDocumentKind& kind);
-// Calls add with each document piece of the text (TDocumentPieces), widened.
-void ForEachDocumentPiece(std::string_view text, const TDocumentKind& kind,
-                          const std::function<void(std::u16string_view)>& add);
 
 // The documents of a kind that a holder keeps: a list that loads files and
 // cuts them into documents (TDocumentPieces), one Item per document, read as
-// the item's LerXML reads it. Derived is the kind's list class (the items are
-// built from it); Item is built as Item(const Derived&) and has the kind's
-// description as Item::Kind.
+// the item's LerXML reads the document's bytes. Derived is the kind's list
+// class (the items are built from it); Item is built as Item(const Derived&)
+// and has the kind's description as Item::Kind.
 template <class Derived, class Item, class Holder>
 class TDocumentList {
 public:
@@ -62,7 +60,9 @@ protected:
 private:
     bool LoadPieces(std::string_view text)
     {
-        ForEachDocumentPiece(text, Item::Kind, [this](std::u16string_view piece) { Add().LerXML(piece); });
+        TDocumentPieces pieces(text, Item::Kind);
+        while (const std::optional<std::string_view> piece = pieces.Next())
+            Add().LerXML(*piece);
         return Count() > 0;
     }
 

@@ -2,10 +2,11 @@
 
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
+#include "fiscal/common/TextSearch.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -16,11 +17,7 @@ void EraseAll(std::u16string& text, std::u16string_view piece)
     constexpr std::size_t npos = std::u16string::npos;
     if (piece.empty())
         return;
-    const std::boyer_moore_horspool_searcher searcher(piece.begin(), piece.end());
-    auto find = [&](std::size_t from) {
-        const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), searcher);
-        return found == text.end() ? npos : static_cast<std::size_t>(found - text.begin());
-    };
+    auto find = [&](std::size_t from) { return FindPattern(text, piece, from); };
     std::size_t at = find(0);
     if (at == npos)
         return;
@@ -48,8 +45,19 @@ void TFiscalDocument::Keep(std::u16string_view value, std::string narrowed)
     // Narrowing loses a character only where it writes "?" for another one.
     const bool exact = std::equal(value.begin(), value.end(), narrowed.begin(),
                                   [](char16_t c, char b) { return b != '?' || c == u'?'; });
-    FLoadedBytes = exact ? std::move(narrowed) : std::string();
-    FXMLOriginal = exact ? std::u16string() : std::u16string(value);
+    if (exact) {
+        KeepBytes(std::move(narrowed));
+        return;
+    }
+    FLoadedBytes = std::string();
+    FXMLOriginal = value;
+    FInUtf8Form = false;
+}
+
+void TFiscalDocument::KeepBytes(std::string bytes)
+{
+    FLoadedBytes = std::move(bytes);
+    FXMLOriginal = std::u16string();
     FInUtf8Form = false;
 }
 
@@ -72,8 +80,23 @@ const std::u16string& TFiscalDocument::XMLAssinado() const
 std::u16string TFiscalDocument::PrepareForReading(std::u16string_view AXML, const TDocumentKind& kind)
 {
     std::string bytes = TextToAnsiBytes(AXML);
-    std::u16string text = TranslateXmlEntities(bytes, true, DeclaresUtf8Encoding(AXML));
+    std::u16string text = ReadingText(bytes, kind);
     Keep(AXML, std::move(bytes));
+    return text;
+}
+
+std::u16string TFiscalDocument::PrepareForReading(std::string_view bytes, const TDocumentKind& kind)
+{
+    std::u16string text = ReadingText(bytes, kind);
+    KeepBytes(std::string(bytes));
+    return text;
+}
+
+std::u16string TFiscalDocument::ReadingText(std::string_view bytes, const TDocumentKind& kind)
+{
+    // Narrowing keeps every ASCII character where it was, so the narrowed
+    // text declares UTF-8 exactly when the text does.
+    std::u16string text = TranslateXmlEntities(bytes, true, BytesDeclareUtf8Encoding(bytes));
     EraseAll(text, kind.NamespaceDeclaration);
     return text;
 }

@@ -30,11 +30,19 @@ protected:
     // its entities decoded (in UTF-8 form when it declares UTF-8), without
     // the kind's namespace declaration.
     std::u16string PrepareForReading(std::u16string_view AXML, const TDocumentKind& kind);
+    // The same for a text given as its bytes, each widened to one character:
+    // what the first gives for the widened bytes, without widening them.
+    std::u16string PrepareForReading(std::string_view bytes, const TDocumentKind& kind);
 
 private:
+    // The text the kind's reader reads, from the text narrowed.
+    static std::u16string ReadingText(std::string_view bytes, const TDocumentKind& kind);
+
     // Keeps value until XMLOriginal is first asked for: narrowed into
     // FLoadedBytes when narrowing loses nothing, else in FXMLOriginal.
     void Keep(std::u16string_view value, std::string narrowed);
+    // Keeps the widened bytes as the document as loaded.
+    void KeepBytes(std::string bytes);
 
     // The UTF-8 form once asked for.
     mutable std::u16string FXMLOriginal;

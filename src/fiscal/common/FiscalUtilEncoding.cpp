@@ -1,6 +1,7 @@
 #include "fiscal/common/FiscalUtilEncoding.h"
 
 #include "fiscal/common/CodePage.h"
+#include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 
@@ -183,26 +184,33 @@ std::string Utf8BytesToAnsiBytes(std::string_view bytes)
 {
     std::string narrowed;
     narrowed.reserve(bytes.size());
+    if (!TryAppendUtf8AsAnsiBytes(narrowed, bytes))
+        return std::string(bytes);
+    return narrowed;
+}
+
+bool TryAppendUtf8AsAnsiBytes(std::string& out, std::string_view bytes)
+{
     for (std::size_t i = 0; i < bytes.size();) {
         if (const std::size_t ascii = AfterAsciiBlocks(bytes, i); ascii > i) {
-            narrowed.append(bytes.substr(i, ascii - i));
+            out.append(bytes.substr(i, ascii - i));
             i = ascii;
             continue;
         }
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            narrowed.push_back(bytes[i++]);
+            out.push_back(bytes[i++]);
             continue;
         }
         const Utf8Sequence seq = SequenceAt(bytes, i);
         if (!seq.valid)
-            return std::string(bytes);
+            return false;
         if (seq.codePoint < 0x10000)
-            narrowed.push_back(AnsiCharToByte(static_cast<char16_t>(seq.codePoint)));
+            out.push_back(AnsiCharToByte(static_cast<char16_t>(seq.codePoint)));
         else
-            narrowed += "??";  // the two halves of a surrogate pair
+            out += "??";  // the two halves of a surrogate pair
         i += seq.length;
     }
-    return narrowed;
+    return true;
 }
 
 bool IsStrictUtf8(std::string_view bytes)
@@ -223,6 +231,12 @@ bool IsStrictUtf8(std::string_view bytes)
 std::u16string Utf8BytesToTextReplacing(std::string_view bytes)
 {
     return *DecodeUtf8(bytes, true);
+}
+
+bool BytesDeclareUtf8Encoding(std::string_view bytes)
+{
+    // The declaration is looked for among the first 50 characters only.
+    return DeclaresUtf8Encoding(AnsiBytesToText(bytes.substr(0, 50)));
 }
 
 std::u16string BytesToText(std::string_view bytes, bool isUtf8)

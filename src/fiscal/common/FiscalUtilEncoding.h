@@ -24,9 +24,15 @@ bool IsStrictUtf8(std::string_view bytes);
 
 // TextToAnsiBytes(Utf8BytesToText(bytes)) in one pass.
 std::string Utf8BytesToAnsiBytes(std::string_view bytes);
+// Appends Utf8BytesToAnsiBytes(bytes) to out and answers true when the bytes
+// are strict UTF-8; otherwise answers false, with part of them appended.
+bool TryAppendUtf8AsAnsiBytes(std::string& out, std::string_view bytes);
 
 // Lenient UTF-8 decoding: each invalid sequence becomes one U+FFFD.
 std::u16string Utf8BytesToTextReplacing(std::string_view bytes);
+
+// DeclaresUtf8Encoding of the widened bytes.
+bool BytesDeclareUtf8Encoding(std::string_view bytes);
 
 // Utf8BytesToText when isUtf8, otherwise widening.
 std::u16string BytesToText(std::string_view bytes, bool isUtf8);

@@ -4,6 +4,8 @@
 #include "fiscal/cte/CTeHolder.h"
 #include "fiscal/cte/pcteCTeR.h"
 
+#include <utility>
+
 namespace {
 
 constexpr auto kCTeForms = std::to_array<TDocumentEndTags>({
@@ -41,8 +43,18 @@ Conhecimento::Conhecimento(const TConhecimentos& Collection2)
 
 bool Conhecimento::LerXML(std::u16string_view AXML)
 {
+    return Ler(PrepareForReading(AXML, Kind));
+}
+
+bool Conhecimento::LerXML(std::string_view AXML)
+{
+    return Ler(PrepareForReading(AXML, Kind));
+}
+
+bool Conhecimento::Ler(std::u16string texto)
+{
     pcteCTe::TCTeR reader(CTe);
-    reader.Leitor.SetArquivo(PrepareForReading(AXML, Kind));
+    reader.Leitor.SetArquivo(std::move(texto));
     reader.LerXml();
     return true;
 }

@@ -4,6 +4,8 @@
 #include "fiscal/nfe/NFeHolder.h"
 #include "fiscal/nfe/pcnNFeR.h"
 
+#include <utility>
+
 namespace {
 
 constexpr auto kNFeForms = std::to_array<TDocumentEndTags>({
@@ -43,8 +45,18 @@ NotaFiscal::NotaFiscal(const TNotasFiscais& Collection2)
 
 bool NotaFiscal::LerXML(std::u16string_view AXML)
 {
+    return Ler(PrepareForReading(AXML, Kind));
+}
+
+bool NotaFiscal::LerXML(std::string_view AXML)
+{
+    return Ler(PrepareForReading(AXML, Kind));
+}
+
+bool NotaFiscal::Ler(std::u16string texto)
+{
     pcnNFe::TNFeR reader(NFe);
-    reader.Leitor.SetArquivo(PrepareForReading(AXML, Kind));
+    reader.Leitor.SetArquivo(std::move(texto));
     reader.LerXml();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "fiscal/common/DocumentList.h"
@@ -24,7 +25,13 @@ public:
 
     // Reads the text of one document into NFe; raises the reader's errors.
     bool LerXML(std::u16string_view AXML);
+    // The same for a text given as its bytes, each one character (as a file
+    // loaded by the list gives them).
+    bool LerXML(std::string_view AXML);
     void SetXML(std::u16string_view value) { LerXML(value); }
+
+private:
+    bool Ler(std::u16string texto);
 };
 
 // The NF-e documents of the holder: loads files and splits them into documents.

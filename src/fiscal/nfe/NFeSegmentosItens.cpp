@@ -1,6 +1,7 @@
 #include "fiscal/nfe/NFeSegmentosItens.h"
 
 #include "fiscal/common/FiscalUtilStrings.h"
+#include "fiscal/common/TextSearch.h"
 
 #include <algorithm>
 
@@ -10,40 +11,51 @@ constexpr std::size_t npos = std::u16string_view::npos;
 constexpr std::u16string_view kInicioItem = u"<det nItem=";
 constexpr std::u16string_view kFimItem = u"</det>";
 
+// The first position of text holding "\r\n"; npos for none.
+std::size_t FindLineBreak(std::u16string_view text, std::size_t from)
+{
+    for (std::size_t cr = FindChar(text, u'\r', from); cr != npos; cr = FindChar(text, u'\r', cr + 1))
+        if (cr + 1 < text.size() && text[cr + 1] == u'\n')
+            return cr;
+    return npos;
+}
+
 }  // namespace
 
 TSegmentosItens::TSegmentosItens(std::u16string_view documento)
 {
-    const std::size_t inicio = documento.find(kInicioItem);
-    const std::size_t total = documento.find(u"<total");
+    const std::size_t inicio = FindPattern(documento, kInicioItem);
+    const std::size_t total = FindPattern(documento, u"<total");
     if (inicio == npos || total == npos || total <= inicio)
         return;
-    const std::u16string_view itens = documento.substr(inicio, total - inicio);
+    Texto = documento.substr(inicio, total - inicio);
+    std::size_t quebra = FindLineBreak(Texto, 0);
+    if (quebra == npos)
+        return;
     // Each "\r\n" is dropped; the stretches between are copied whole.
-    Texto.reserve(itens.size());
+    SemQuebras.reserve(Texto.size());
     std::size_t copiado = 0;
-    for (std::size_t cr = FindChar(itens, u'\r'); cr != npos; cr = FindChar(itens, u'\r', cr + 1)) {
-        if (cr + 1 < itens.size() && itens[cr + 1] == u'\n') {
-            Texto.append(itens, copiado, cr - copiado);
-            copiado = cr + 2;
-        }
+    for (; quebra != npos; quebra = FindLineBreak(Texto, quebra + 2)) {
+        SemQuebras.append(Texto, copiado, quebra - copiado);
+        copiado = quebra + 2;
     }
-    Texto.append(itens, copiado);
+    SemQuebras.append(Texto, copiado);
+    Texto = SemQuebras;
 }
 
 std::size_t TSegmentosItens::Encontrar(std::u16string_view padrao) const
 {
     // A match that starts in the gaps crosses into the uncut part.
     const std::size_t cauda = std::min(Lacunas.size(), padrao.size() - 1);
-    if (cauda > 0) {
-        const std::u16string juncao = Lacunas.substr(Lacunas.size() - cauda) +
-                                      Texto.substr(Inicio, padrao.size() - 1);
-        const std::size_t at = juncao.find(padrao);
-        if (at != npos && at < cauda)
-            return Lacunas.size() - cauda + at;
+    const std::u16string_view resto = Texto.substr(Inicio);
+    for (std::size_t at = Lacunas.size() - cauda; at < Lacunas.size(); ++at) {
+        const std::size_t naLacuna = Lacunas.size() - at;
+        if (std::u16string_view(Lacunas).substr(at) == padrao.substr(0, naLacuna) &&
+            resto.starts_with(padrao.substr(naLacuna)))
+            return at;
     }
-    const std::size_t at = Texto.find(padrao, Inicio);
-    return at == npos ? npos : Lacunas.size() + (at - Inicio);
+    const std::size_t at = FindPattern(resto, padrao);
+    return at == npos ? npos : Lacunas.size() + at;
 }
 
 bool TSegmentosItens::Proximo(std::u16string& segmento)
@@ -55,12 +67,12 @@ bool TSegmentosItens::Proximo(std::u16string& segmento)
     // The end pattern never lies wholly in the gaps, so the segment ends in the uncut part.
     const std::size_t depois = Inicio + (fim + kFimItem.size() - Lacunas.size());
     if (inicio < Lacunas.size()) {
-        segmento = Lacunas.substr(inicio) + Texto.substr(Inicio, depois - Inicio);
+        segmento.assign(Lacunas, inicio).append(Texto.substr(Inicio, depois - Inicio));
         Lacunas.resize(inicio);
     } else {
         const std::size_t inicioTexto = Inicio + (inicio - Lacunas.size());
-        segmento = Texto.substr(inicioTexto, depois - inicioTexto);
-        Lacunas.append(Texto, Inicio, inicioTexto - Inicio);
+        segmento.assign(Texto.substr(inicioTexto, depois - inicioTexto));
+        Lacunas.append(Texto.substr(Inicio, inicioTexto - Inicio));
     }
     Inicio = depois;
     return true;

@@ -11,7 +11,8 @@
 //
 // The working text is kept as the retained gaps (Lacunas) followed by the
 // part not yet cut (from Inicio on), so each segment costs time linear in its
-// own length and in the gap before it.
+// own length and in the gap before it. Without CR LF pairs the part not yet
+// cut is a view into the document, which must then outlive the segments.
 class TSegmentosItens {
 public:
     explicit TSegmentosItens(std::u16string_view documento);
@@ -23,7 +24,9 @@ private:
     // The position of the first occurrence in the working text; npos for none.
     std::size_t Encontrar(std::u16string_view padrao) const;
 
-    std::u16string Texto;
+    // The working text without its CR LF pairs, when it had any.
+    std::u16string SemQuebras;
+    std::u16string_view Texto;
     std::size_t Inicio = 0;
     // No complete start or end pattern ever lies inside the gaps.
     std::u16string Lacunas;

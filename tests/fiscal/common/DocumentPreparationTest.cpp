@@ -51,17 +51,24 @@ private:
 // entities one after another, and removing the namespace declaration.
 TEST(DocumentPreparation, GivesWhatThePlainStepsGiveOnRandomTexts)
 {
+    auto plain = [](const std::u16string& document) {
+        return ReplaceAllIfPresent(PlainEntityTranslation(TextToAnsiBytes(document), DeclaresUtf8Encoding(document)),
+                                   NotaFiscal::Kind.NamespaceDeclaration, u"");
+    };
     RandomTexts texts;
     for (int round = 0; round < 3000; ++round) {
-        const std::u16string text = AnsiBytesToText(texts.Next());
-        for (const std::u16string& document : {text, Utf8BytesToTextReplacing(TextToAnsiBytes(text))}) {
-            const std::u16string plain =
-                ReplaceAllIfPresent(PlainEntityTranslation(TextToAnsiBytes(document), DeclaresUtf8Encoding(document)),
-                                    NotaFiscal::Kind.NamespaceDeclaration, u"");
+        const std::string bytes = texts.Next();
+        const std::u16string text = AnsiBytesToText(bytes);
+        for (const std::u16string& document : {text, Utf8BytesToTextReplacing(bytes)}) {
             TDocumentUnderTest prepared;
-            ASSERT_EQ(prepared.PrepareForReading(document, NotaFiscal::Kind), plain) << TextToUtf8Bytes(document);
+            ASSERT_EQ(prepared.PrepareForReading(document, NotaFiscal::Kind), plain(document))
+                << TextToUtf8Bytes(document);
             ASSERT_EQ(prepared.XMLOriginal(), EncodeXmlAsUtf8(document));
         }
+        // The same text given as its bytes, never widened.
+        TDocumentUnderTest fromBytes;
+        ASSERT_EQ(fromBytes.PrepareForReading(std::string_view(bytes), NotaFiscal::Kind), plain(text)) << bytes;
+        ASSERT_EQ(fromBytes.XMLOriginal(), EncodeXmlAsUtf8(text));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "fiscal/nfe/NFeSegmentosItens.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ std::vector<std::u16string> Literal(const std::u16string& documento)
     if (inicio == std::u16string::npos || total == std::u16string::npos || total <= inicio)
         return segmentos;
     std::u16string texto = documento.substr(inicio, total - inicio);
-    for (std::size_t crlf; (crlf = texto.find(u"\r\n")) != std::u16string::npos;)
+    // Every pair of the text is removed; pairs the removals form stay.
+    for (std::size_t crlf = texto.find(u"\r\n"); crlf != std::u16string::npos; crlf = texto.find(u"\r\n", crlf))
         texto.erase(crlf, 2);
     for (;;) {
         const std::size_t s = texto.find(u"<det nItem=");
@@ -58,6 +60,24 @@ TEST(NFeItemSegments, AgreeWithTheWorkingTextShortenedBySegment)
         EXPECT_EQ(Segmentos(documento), Literal(documento));
     }
     EXPECT_EQ(Segmentos(documentos[6]).size(), 3u);
+}
+
+// Pieces of start and end tags that removals join across gaps, and line
+// breaks, in random order.
+TEST(NFeItemSegments, AgreeWithTheWorkingTextShortenedBySegmentOnRandomTexts)
+{
+    static const std::u16string_view pecas[] = {
+        u"<det nItem=\"1\">", u"</det>", u"<total>", u"<det n", u"Item=", u"<det nItem=", u"</d", u"et>",
+        u"</", u"det>", u"\r\n", u"\r", u"\n", u"x", u" ",
+    };
+    std::mt19937 aleatorio(20261213);
+    std::uniform_int_distribution<std::size_t> peca(0, std::size(pecas) - 1);
+    for (int rodada = 0; rodada < 5000; ++rodada) {
+        std::u16string documento;
+        for (int n = std::uniform_int_distribution<int>(0, 40)(aleatorio); n > 0; --n)
+            documento += pecas[peca(aleatorio)];
+        ASSERT_EQ(Segmentos(documento), Literal(documento)) << std::string(documento.begin(), documento.end());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// text.find(pattern, from), screening 16 positions at a time by the pattern's
+// first and last characters (a loop the compiler turns into vector code);
+// only positions that pass are compared whole.
+std::size_t FindPattern(std::u16string_view text, std::u16string_view pattern, std::size_t from = 0);
