@@ -1,6 +1,7 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 
 #include "fiscal/common/FiscalUtilChars.h"
+#include "fiscal/common/TextSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -102,9 +103,7 @@ std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, s
 
 std::size_t FindText(std::u16string_view s, std::u16string_view sub, std::size_t from)
 {
-    if (sub.empty())
-        return from <= s.size() ? from : npos;
-    return FindFolded(s, sub, from, [](char16_t c) { return c; });
+    return FindPattern(s, sub, from);
 }
 
 std::u16string_view TrimView(std::u16string_view s)
