@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/nfe/pcnEnvEventoNFe.h"
 #include "fiscal/nfe/pcnRetEnvEventoNFe.h"
 
@@ -67,7 +68,7 @@ int Autorizados(const std::u16string& texto)
 int Entradas(const std::u16string& texto)
 {
     pcnEventoNFe::TRetEventoNFe leitor;
-    leitor.Leitor.SetArquivo(texto);
+    leitor.Leitor.SetArquivo(TextToUtf8Bytes(texto));
     return leitor.LerXml() ? leitor.retEvento.Count() : -1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "BenchSupport.h"
 #include "fiscal/common/CodePage.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/pcnLeitor.h"
 
@@ -72,7 +73,7 @@ void BM_ReadRepeatedGroups(benchmark::State& state)
 {
     const int groups = static_cast<int>(state.range(0));
     TLeitor leitor;
-    leitor.SetArquivo(Document(groups));
+    leitor.SetArquivo(TextToUtf8Bytes(Document(groups)));
     for (auto _ : state) {
         if (ReadDocument(leitor) != groups)
             state.SkipWithError("wrong number of groups");

@@ -259,7 +259,7 @@ TEST(PassosReconhecimento, RecogniseCFeFilesByTheKeyTheReceiptLoadFinds)
         {"so-prefixo.xml", "<CFe><infCFe Id=\"CFe\"/></CFe>", false},
         {"data-ruim.xml", "<CFe><infCFe Id=\"" + chave + "\"><ide><dEmi>20241301</dEmi></ide></infCFe></CFe>", false},
         {"aspas-trocadas.xml",
-         "<CFe><infCFe Id=\"" + chave + "\" versao=\"0.08\"><det nItem='1'></det><total/></infCFe></CFe>", false},
+         "<CFe><infCFe Id=\"" + chave + "\" versao=\"0.08\"><det nItem='1'></det><total/></infCFe></CFe>", true},
     };
     THoldersFiscais holders;
     const TReconhecedor reconhecedor(PassosReconhecimento(holders));

@@ -1,7 +1,7 @@
 // Bytes as a document for the tag reader: groups cut at every level, fields
 // read by every kind, attributes; only fiscal errors may come out, and a cut
 // group is a piece of its parent that starts with its start tag.
-#include "fiscal/common/CodePage.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FieldValue.h"
 #include "fiscal/common/pcnLeitor.h"
 #include "fuzz/FuzzCheck.h"
@@ -20,22 +20,24 @@ constexpr int kKinds = static_cast<int>(TpcnTipoCampo::tcDatBol) + 1;
 
 // The tags the document names itself, after the fixed ones: "<name" up to a
 // blank or control character, ">", "/", ":" or "<".
-std::vector<std::u16string> Tags(std::u16string_view text)
+std::vector<std::u16string> Tags(std::string_view text)
 {
     std::vector<std::u16string> tags(kTags.begin(), kTags.end());
-    for (std::size_t at = text.find(u'<'); at != std::u16string_view::npos && tags.size() < kMaxTags;
-         at = text.find(u'<', at + 1)) {
-        const auto endsName = [](char16_t c) { return c <= u' ' || std::u16string_view(u">/:<").find(c) != std::u16string_view::npos; };
+    for (std::size_t at = text.find('<'); at != std::string_view::npos && tags.size() < kMaxTags;
+         at = text.find('<', at + 1)) {
+        const auto endsName = [](char c) {
+            return static_cast<unsigned char>(c) <= ' ' || std::string_view(">/:<").find(c) != std::string_view::npos;
+        };
         std::size_t end = at + 1;
         while (end < text.size() && !endsName(text[end]))
             ++end;
         if (end < text.size() && end > at + 1)
-            tags.emplace_back(text.substr(at + 1, end - at - 1));
+            tags.push_back(Utf8Text(text.substr(at + 1, end - at - 1)));
     }
     return tags;
 }
 
-bool ContainsView(std::u16string_view outer, std::u16string_view inner)
+bool ContainsView(std::string_view outer, std::string_view inner)
 {
     return inner.empty() || (inner.data() >= outer.data() && inner.data() + inner.size() <= outer.data() + outer.size());
 }
@@ -45,14 +47,15 @@ bool ContainsView(std::u16string_view outer, std::u16string_view inner)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     TLeitor leitor;
-    leitor.SetArquivo(AnsiBytesToText(std::string_view(reinterpret_cast<const char*>(data), size)));
+    leitor.SetArquivo(AnsiBytesToUtf8(std::string_view(reinterpret_cast<const char*>(data), size)));
     const std::vector<std::u16string> tags = Tags(leitor.Arquivo());
     ReadsOrRaisesAFiscalError([&] {
         for (int nivel = 1; nivel <= 3; ++nivel)
             for (const std::u16string& tag : tags)
                 for (int item = 1; item <= 2; ++item) {
-                    const std::u16string_view grupo = leitor.rExtrai(nivel, tag, {}, item);
-                    FuzzCheck(grupo.empty() || grupo.starts_with(u"<" + tag), "a group starts with its start tag");
+                    const std::string_view grupo = leitor.rExtrai(nivel, tag, {}, item);
+                    FuzzCheck(grupo.empty() || grupo.starts_with("<" + TextToUtf8Bytes(tag)),
+                              "a group starts with its start tag");
                     FuzzCheck(ContainsView(leitor.Arquivo(), leitor.Grupo()), "a group is a piece of the document");
                 }
     });

@@ -2,7 +2,7 @@
 // load ends as a result or a fiscal error, and a load that ends well holds
 // one document per piece the splitter cuts.
 #include "fiscal/common/CodePage.h"
-#include "fiscal/common/DocumentList.h"
+#include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/common/DocumentPieces.h"
 #include "fiscal/nfe/NFeHolder.h"
 #include "fuzz/FuzzCheck.h"
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     notas.Clear();
     if (!ReadsOrRaisesAFiscalError([&] { notas.LoadFromString(text); }))
         return 0;
-    const std::string cut = DocumentListText(text);
+    const std::string cut = PlainXmlOfText(text);
     TDocumentPieces pieces(cut, NotaFiscal::Kind);
     int documents = 0;
     while (pieces.Next())

@@ -1,9 +1,13 @@
-// Bytes through the XML text preparation every loader runs: entity
-// translation, the UTF-8 declaration rules and the value decoding. A decoded
-// value is never longer than its text.
+// Bytes through the XML text preparation every loader runs: the encoding,
+// the plain form, entity translation, the UTF-8 declaration rules and the
+// value decoding. The text is valid UTF-8, the plain form of a plain form is
+// itself, and a decoded value is never longer than its text.
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
+#include "fiscal/common/XmlEncoding.h"
+#include "fiscal/common/XmlPlainForm.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
@@ -12,6 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::u16string text = AnsiBytesToText(bytes);
+    ReadsOrRaisesAFiscalError([&] {
+        const std::string utf8 = XmlBytesToUtf8(std::string(bytes));
+        FuzzCheck(IsStrictUtf8(utf8), "the text of any bytes is valid UTF-8");
+        const std::string plain = PlainXmlForm(utf8);
+        FuzzCheck(IsStrictUtf8(plain), "the plain form of UTF-8 is UTF-8");
+        FuzzCheck(PlainXmlForm(plain) == plain, "a plain form is its own plain form");
+        FuzzCheck(DecodeDocumentEntities(plain).size() <= plain.size(), "entity decoding never lengthens a text");
+    });
     ReadsOrRaisesAFiscalError([&] {
         FuzzCheck(TranslateXmlEntities(bytes, true, false).size() <= bytes.size(),
                   "entity decoding never lengthens a text");

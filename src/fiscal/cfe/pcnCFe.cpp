@@ -1,8 +1,8 @@
 #include "fiscal/cfe/pcnCFe.h"
 
 #include "fiscal/cfe/pcnCFeR.h"
-#include "fiscal/common/CodePage.h"
-#include "fiscal/common/DFeUtil.h"
+#include "fiscal/common/XmlDocumentText.h"
+#include "fiscal/common/XmlPlainForm.h"
 
 namespace pcnCFe {
 
@@ -37,17 +37,24 @@ void TCFe::ClearSessao()
 
 bool TCFe::LoadFromFile(const std::filesystem::path& AFileName)
 {
-    SetXMLString(CarregaArquivoSAT(AFileName));
+    std::string texto = CarregaArquivoSAT(AFileName);
+    Ler(PlainXmlForm(texto));
+    FXMLOriginal = std::move(texto);
     NomeArquivo = AFileName;
     return true;
 }
 
 void TCFe::SetXMLString(const std::string& AValue)
 {
-    TCFeR reader(*this);
-    reader.Leitor.SetArquivo(EspacoAposNomesDeMarcas(DecodeUtf8XmlText(AnsiBytesToText(AValue))));
-    reader.LerXml();
+    Ler(PlainXmlOfBytes(AValue));
     FXMLOriginal = AValue;
+}
+
+void TCFe::Ler(std::string Texto)
+{
+    TCFeR reader(*this);
+    reader.Leitor.SetArquivo(std::move(Texto));
+    reader.LerXml();
 }
 
 }  // namespace pcnCFe

@@ -231,16 +231,19 @@ public:
     // The values of one sale; infCFe and the fixed values of ide and Emit stay.
     void ClearSessao();
 
-    // Reads the file (LoadTextFile, narrowed to Windows-1252) through
-    // SetXMLString, then keeps its name. The file's and the reader's errors
+    // Reads the file's text (CarregaArquivoSAT) into the model, then keeps it
+    // as XMLOriginal and the file's name. The file's and the reader's errors
     // propagate and leave NomeArquivo as it was. Always true.
     bool LoadFromFile(const std::filesystem::path& AFileName);
-    // Reads the bytes (decoded from UTF-8 when they declare it) into the
-    // model; once read, they are kept as XMLOriginal.
+    // Reads the bytes (PlainXmlOfBytes) into the model; once read, they are
+    // kept as XMLOriginal.
     void SetXMLString(const std::string& AValue);
     const std::string& XMLOriginal() const { return FXMLOriginal; }
 
 private:
+    // Reads a text in its plain form into the model.
+    void Ler(std::string Texto);
+
     std::string FXMLOriginal;
 };
 

@@ -1,7 +1,8 @@
 #include "fiscal/cfe/pcnCFeCanc.h"
 
 #include "fiscal/cfe/pcnCFeCancR.h"
-#include "fiscal/common/CodePage.h"
+#include "fiscal/common/XmlDocumentText.h"
+#include "fiscal/common/XmlPlainForm.h"
 
 namespace pcnCFeCanc {
 
@@ -26,17 +27,24 @@ void TCFeCanc::ClearSessao()
 
 bool TCFeCanc::LoadFromFile(const std::filesystem::path& AFileName)
 {
-    SetXMLString(pcnCFe::CarregaArquivoSAT(AFileName));
+    std::string texto = pcnCFe::CarregaArquivoSAT(AFileName);
+    Ler(PlainXmlForm(texto));
+    FXMLOriginal = std::move(texto);
     NomeArquivo = AFileName;
     return true;
 }
 
 void TCFeCanc::SetXMLString(const std::string& AValue)
 {
-    TCFeCancR reader(*this);
-    reader.Leitor.SetArquivo(pcnCFe::EspacoAposNomesDeMarcas(AnsiBytesToText(AValue)));
-    reader.LerXml();
+    Ler(PlainXmlOfBytes(AValue));
     FXMLOriginal = AValue;
+}
+
+void TCFeCanc::Ler(std::string Texto)
+{
+    TCFeCancR reader(*this);
+    reader.Leitor.SetArquivo(std::move(Texto));
+    reader.LerXml();
 }
 
 }  // namespace pcnCFeCanc

@@ -66,12 +66,15 @@ public:
     // Reads the file as TCFe::LoadFromFile does, then keeps its name. The
     // file's and the reader's errors propagate. Always true.
     bool LoadFromFile(const std::filesystem::path& AFileName);
-    // Reads the bytes, widened and never decoded from UTF-8, into the model;
-    // once read, they are kept as XMLOriginal.
+    // Reads the bytes (PlainXmlOfBytes) into the model; once read, they are
+    // kept as XMLOriginal.
     void SetXMLString(const std::string& AValue);
     const std::string& XMLOriginal() const { return FXMLOriginal; }
 
 private:
+    // Reads a text in its plain form into the model.
+    void Ler(std::string Texto);
+
     std::string FXMLOriginal;
 };
 

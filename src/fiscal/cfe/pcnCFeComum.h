@@ -69,13 +69,9 @@ using TobsFiscoCollection = TFiscalObjectList<TobsFiscoCollectionItem>;
 // The key of an infCFe Id: upper-cased (a to z) without any "CFE".
 std::u16string ChaveDoId(std::u16string_view Id);
 
-// The text with a blank in place of the tab, CR or LF that follows a start
-// tag's name ("<infCFe\r\n Id=..."), where the tag reader looks for a blank.
-std::u16string EspacoAposNomesDeMarcas(std::u16string Texto);
-
-// A receipt file's text as the SAT models load it: read as lines (a byte-order
-// mark selects the encoding, else Windows-1252), joined with CR LF, narrowed
-// to Windows-1252 bytes. Raises EFOpenError for a file that cannot be read.
+// A receipt file's text as the SAT models load it: in UTF-8 (XmlEncoding.h),
+// read as lines joined with CR LF. Raises EFOpenError for a file that cannot
+// be read.
 std::string CarregaArquivoSAT(const std::filesystem::path& AFileName);
 
 }  // namespace pcnCFe

@@ -6,26 +6,26 @@ namespace pcnCFe {
 
 namespace {
 
-constexpr std::u16string_view kInicioItem = u"<det nItem=";
-constexpr std::u16string_view kFimItem = u"</det>";
-constexpr std::size_t npos = std::u16string_view::npos;
+constexpr std::string_view kInicioItem = "<det nItem=";
+constexpr std::string_view kFimItem = "</det>";
+constexpr std::size_t npos = std::string_view::npos;
 
 }  // namespace
 
-TItensCFe::TItensCFe(std::u16string_view Documento)
+TItensCFe::TItensCFe(std::string_view Documento)
 {
     const std::size_t inicio = Documento.find(kInicioItem);
-    const std::size_t total = Documento.find(u"<total");
+    const std::size_t total = Documento.find("<total");
     if (inicio != npos && total != npos && total > inicio)
         FResto = Documento.substr(inicio, total - inicio);
 }
 
 // The first occurrence of padrao in FAntes + FResto; FAntes holds none whole.
-std::size_t TItensCFe::Busca(std::u16string_view padrao) const
+std::size_t TItensCFe::Busca(std::string_view padrao) const
 {
     const std::size_t antes = std::min(FAntes.size(), padrao.size() - 1);
-    const std::u16string juncao =
-        FAntes.substr(FAntes.size() - antes) + std::u16string(FResto.substr(0, padrao.size() - 1));
+    const std::string juncao =
+        FAntes.substr(FAntes.size() - antes) + std::string(FResto.substr(0, padrao.size() - 1));
     if (const std::size_t at = juncao.find(padrao); at != npos)
         return FAntes.size() - antes + at;
     const std::size_t at = FResto.find(padrao);
@@ -33,9 +33,9 @@ std::size_t TItensCFe::Busca(std::u16string_view padrao) const
 }
 
 // The characters from inicio to fim of FAntes + FResto.
-std::u16string TItensCFe::Trecho(std::size_t inicio, std::size_t fim) const
+std::string TItensCFe::Trecho(std::size_t inicio, std::size_t fim) const
 {
-    std::u16string trecho;
+    std::string trecho;
     if (inicio < FAntes.size())
         trecho = FAntes.substr(inicio, fim - inicio);
     const std::size_t deResto = std::max(inicio, FAntes.size()) - FAntes.size();
@@ -44,7 +44,7 @@ std::u16string TItensCFe::Trecho(std::size_t inicio, std::size_t fim) const
     return trecho;
 }
 
-std::u16string TItensCFe::Proximo()
+std::string TItensCFe::Proximo()
 {
     const std::size_t inicio = Busca(kInicioItem);
     const std::size_t fimTag = Busca(kFimItem);
@@ -54,8 +54,8 @@ std::u16string TItensCFe::Proximo()
         return {};
     }
     const std::size_t fim = fimTag + kFimItem.size();
-    std::u16string item = Trecho(inicio, fim);
-    std::u16string antes = Trecho(std::max(inicio, kInicioItem.size() - 1) - (kInicioItem.size() - 1), inicio);
+    std::string item = Trecho(inicio, fim);
+    std::string antes = Trecho(std::max(inicio, kInicioItem.size() - 1) - (kInicioItem.size() - 1), inicio);
     FResto.remove_prefix(fim - FAntes.size());
     FAntes = std::move(antes);
     return item;

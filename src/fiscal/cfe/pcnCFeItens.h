@@ -11,20 +11,20 @@ namespace pcnCFe {
 // is left once the groups cut before are taken out. Linear in the text.
 class TItensCFe {
 public:
-    explicit TItensCFe(std::u16string_view Documento);
+    explicit TItensCFe(std::string_view Documento);
 
     // The next group; empty when no "<det nItem=" is left before a "</det>".
-    std::u16string Proximo();
+    std::string Proximo();
 
 private:
-    std::size_t Busca(std::u16string_view padrao) const;
-    std::u16string Trecho(std::size_t inicio, std::size_t fim) const;
+    std::size_t Busca(std::string_view padrao) const;
+    std::string Trecho(std::size_t inicio, std::size_t fim) const;
 
     // What is left is FAntes + FResto. FAntes, the last characters left in
     // front of the groups cut so far, holds neither tag whole; a tag may
     // begin in it and end in FResto.
-    std::u16string FAntes;
-    std::u16string_view FResto;
+    std::string FAntes;
+    std::string_view FResto;
 };
 
 }  // namespace pcnCFe

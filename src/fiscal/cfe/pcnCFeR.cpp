@@ -2,6 +2,7 @@
 
 #include "fiscal/cfe/pcnCFeCampos.h"
 #include "fiscal/cfe/pcnCFeItens.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/RepeatedGroups.h"
@@ -22,28 +23,27 @@ Currency VersaoDoAtributo(TLeitor& Leitor, std::u16string_view Atributo, Currenc
 
 // The number of an item group: from after "nItem=" and its opening quote up
 // to the next quote.
-std::int32_t NumeroItem(std::u16string_view Item, char16_t Aspas)
+std::int32_t NumeroItem(std::string_view Item)
 {
-    const std::size_t atributo = Item.find(u"nItem=");
+    const std::size_t atributo = Item.find("nItem=");
     const std::size_t inicio = std::min(atributo + 7, Item.size());
-    const std::size_t fim = Item.find(Aspas, inicio);
-    return StrToInt(fim == std::u16string_view::npos ? std::u16string_view() : Item.substr(inicio, fim - inicio));
+    const std::size_t fim = Item.find('"', inicio);
+    return StrToInt(Utf8Text(fim == std::string_view::npos ? std::string_view() : Item.substr(inicio, fim - inicio)));
 }
 
 }  // namespace
 
 bool TCFeR::LerXml()
 {
-    const std::u16string documento = Leitor.Arquivo();
-    const char16_t aspas = documento.find(u"versao='") != std::u16string::npos ? u'\'' : u'"';
-    if (documento.find(u"<nserieSAT>") != std::u16string::npos)
+    const std::string documento = Leitor.Arquivo();
+    if (documento.find("<nserieSAT>") != std::string::npos)
         CFe.Clear();
     LerInfCFe();
     LerIde();
     LerEmit();
     LerDest();
     LerEntrega();
-    LerItens(documento, aspas);
+    LerItens(documento);
     Leitor.SetArquivo(documento);
     LerTotal();
     LerPgto();
@@ -94,18 +94,18 @@ void TCFeR::LerEntrega()
         ReadFields(Leitor, CamposEntrega, CFe.Entrega);
 }
 
-void TCFeR::LerItens(std::u16string_view Documento, char16_t Aspas)
+void TCFeR::LerItens(std::string_view Documento)
 {
     TItensCFe itens(Documento);
-    for (std::u16string item = itens.Proximo(); !item.empty(); item = itens.Proximo())
-        LerItem(item, Aspas);
+    for (std::string item = itens.Proximo(); !item.empty(); item = itens.Proximo())
+        LerItem(item);
 }
 
 // The item's group is its own det text, whatever way its number is written.
-void TCFeR::LerItem(std::u16string_view Item, char16_t Aspas)
+void TCFeR::LerItem(std::string_view Item)
 {
-    Leitor.SetArquivo(Concat(u"Item ", Item));
-    const std::int32_t numero = NumeroItem(Item, Aspas);
+    Leitor.SetArquivo(std::string("Item ").append(Item));
+    const std::int32_t numero = NumeroItem(Item);
     Leitor.rExtrai(1, u"det");
     TDetCollectionItem& det = CFe.Det.New();
     det.nItem = numero;

@@ -26,8 +26,8 @@ private:
     void LerEmit();
     void LerDest();
     void LerEntrega();
-    void LerItens(std::u16string_view Documento, char16_t Aspas);
-    void LerItem(std::u16string_view Item, char16_t Aspas);
+    void LerItens(std::string_view Documento);
+    void LerItem(std::string_view Item);
     void LerProd(TProd& Prod);
     void LerImposto(TImposto& Imposto);
     void LerTotal();

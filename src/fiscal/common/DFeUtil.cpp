@@ -20,6 +20,16 @@ std::u16string EncodeXmlAsUtf8(std::u16string_view s)
     return text;
 }
 
+std::string Utf8XmlBytes(std::string_view utf8)
+{
+    // 50 characters take at most 200 bytes.
+    if (DeclaresUtf8Encoding(Utf8Text(utf8.substr(0, 200))))
+        return std::string(utf8);
+    std::string bytes = TextToUtf8Bytes(kUtf8XmlDeclaration);
+    bytes.append(utf8);
+    return bytes;
+}
+
 std::u16string ExtractXmlDeclaration(std::u16string_view s)
 {
     const int start = Pos(u"<?", s);

@@ -16,8 +16,6 @@ struct TDocumentKind {
     // The forms of the kind; the first whose document end tag occurs in the
     // file's text cuts the whole text, the last one when none occurs.
     std::span<const TDocumentEndTags> Forms;
-    // The file load puts the UTF-8 declaration in front of a text without one.
-    bool AddsUtf8Declaration = false;
     // Removed from each document's text before it is read; empty for none.
-    std::u16string_view NamespaceDeclaration;
+    std::string_view NamespaceDeclaration;
 };

@@ -3,6 +3,8 @@
 #include "fiscal/common/DocumentKind.h"
 #include "fiscal/common/DocumentPieces.h"
 #include "fiscal/common/FiscalObjectList.h"
+#include "fiscal/common/TextFile.h"
+#include "fiscal/common/XmlDocumentText.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,16 +12,9 @@
 #include <string>
 #include <string_view>
 
-// The text a document list cuts: decoded when it declares UTF-8, then narrowed.
-std::string DocumentListText(std::u16string_view text);
-// DocumentListText of the text of a file as a document list loads it (its
-// bytes widened, behind the UTF-8 declaration when the kind adds one to a
-// text without any), made from the file's bytes in one pass.
-std::string DocumentFileListText(const std::filesystem::path& file, const TDocumentKind& kind);
-
 // The documents of a kind that a holder keeps: a list that loads files and
-// cuts them into documents (TDocumentPieces), one Item per document, read as
-// the item's LerXML reads the document's bytes. Derived is the kind's list
+// cuts the plain form of their text into documents (TDocumentPieces), one Item
+// per document, read by the item's LerDocumento. Derived is the kind's list
 // class (the items are built from it); Item is built as Item(const Derived&)
 // and has the kind's description as Item::Kind.
 template <class Derived, class Item, class Holder>
@@ -43,7 +38,7 @@ public:
     bool LoadFromFile(const std::filesystem::path& CaminhoArquivo)
     {
         const int before = Count();
-        const bool loaded = LoadPieces(DocumentFileListText(CaminhoArquivo, Item::Kind));
+        const bool loaded = LoadPieces(PlainXmlOfBytes(LoadFileBytes(CaminhoArquivo)));
         if (loaded)
             for (int i = before; i < Count(); ++i)
                 ItemAt(i).NomeArq = CaminhoArquivo;
@@ -51,18 +46,20 @@ public:
     }
 
     // Appends the documents of a text; true when the list holds any afterwards.
-    bool LoadFromString(std::u16string_view AXMLString) { return LoadPieces(DocumentListText(AXMLString)); }
+    bool LoadFromString(std::u16string_view AXMLString) { return LoadPieces(PlainXmlOfText(AXMLString)); }
 
 protected:
     explicit TDocumentList(Holder& AOwner) : FOwner(AOwner) {}
     ~TDocumentList() = default;
 
 private:
-    bool LoadPieces(std::string_view text)
+    // The documents share the text they were cut from.
+    bool LoadPieces(std::string plain)
     {
-        TDocumentPieces pieces(text, Item::Kind);
+        const auto text = std::make_shared<const std::string>(std::move(plain));
+        TDocumentPieces pieces(*text, Item::Kind);
         while (const std::optional<std::string_view> piece = pieces.Next())
-            Add().LerXML(*piece);
+            Add().LerDocumento(text, *piece);
         return Count() > 0;
     }
 

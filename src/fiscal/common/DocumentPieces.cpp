@@ -49,7 +49,11 @@ std::optional<std::string_view> TDocumentPieces::Next()
         cut = wrapper + FFirstWrapper.Length();
     else if (const std::size_t second = FSecondWrapper.Find(FText, FCur); second != std::string_view::npos)
         cut = second + FSecondWrapper.Length();
-    const std::string_view piece = FText.substr(FCur, std::min(cut + 1, FEnd) - FCur);
+    // One character after the cut, which may take several bytes.
+    std::size_t after = std::min(cut + 1, FEnd);
+    while (after < FEnd && (static_cast<unsigned char>(FText[after]) & 0xC0) == 0x80)
+        ++after;
+    const std::string_view piece = FText.substr(FCur, after - FCur);
     FCur = cut;
     while (FCur < FEnd && IsBlank(static_cast<unsigned char>(FText[FCur])))
         ++FCur;

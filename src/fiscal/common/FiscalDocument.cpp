@@ -2,29 +2,25 @@
 
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
-#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
-#include "fiscal/common/TextSearch.h"
 
 #include <algorithm>
 
 namespace {
 
-// Every occurrence of piece (when not empty) removed, as ReplaceAllIfPresent
-// does, in place.
-void EraseAll(std::u16string& text, std::u16string_view piece)
+// Every occurrence of piece (when not empty) removed, in place.
+void EraseAll(std::string& text, std::string_view piece)
 {
-    constexpr std::size_t npos = std::u16string::npos;
+    constexpr std::size_t npos = std::string::npos;
     if (piece.empty())
         return;
-    auto find = [&](std::size_t from) { return FindPattern(text, piece, from); };
-    std::size_t at = find(0);
+    std::size_t at = text.find(piece);
     if (at == npos)
         return;
     std::size_t kept = at;
     while (at != npos) {
         const std::size_t from = at + piece.size();
-        at = find(from);
+        at = text.find(piece, from);
         const std::size_t end = at == npos ? text.size() : at;
         std::copy(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(end),
                   text.begin() + static_cast<std::ptrdiff_t>(kept));
@@ -33,39 +29,39 @@ void EraseAll(std::u16string& text, std::u16string_view piece)
     text.resize(kept);
 }
 
+// Line ends as XML reads them: CR LF and a lone CR become LF.
+std::string WithLineFeeds(std::string text)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r')
+            text[kept++] = text[i];
+        else if (i + 1 >= text.size() || text[i + 1] != '\n')
+            text[kept++] = '\n';
+    }
+    text.resize(kept);
+    return text;
+}
+
 } // namespace
 
 void TFiscalDocument::SetXMLOriginal(std::u16string_view value)
 {
-    Keep(value, TextToAnsiBytes(value));
-}
-
-void TFiscalDocument::Keep(std::u16string_view value, std::string narrowed)
-{
-    // Narrowing loses a character only where it writes "?" for another one.
-    const bool exact = std::equal(value.begin(), value.end(), narrowed.begin(),
-                                  [](char16_t c, char b) { return b != '?' || c == u'?'; });
-    if (exact) {
-        KeepBytes(std::move(narrowed));
-        return;
-    }
-    FLoadedBytes = std::string();
+    FFile.reset();
+    FDocument = {};
     FXMLOriginal = value;
-    FInUtf8Form = false;
-}
-
-void TFiscalDocument::KeepBytes(std::string bytes)
-{
-    FLoadedBytes = std::move(bytes);
-    FXMLOriginal = std::u16string();
     FInUtf8Form = false;
 }
 
 const std::u16string& TFiscalDocument::XMLOriginal() const
 {
-    if (!FInUtf8Form) {
-        FXMLOriginal = EncodeXmlAsUtf8(FLoadedBytes.empty() ? FXMLOriginal : AnsiBytesToText(FLoadedBytes));
-        FLoadedBytes = std::string();
+    if (FFile) {
+        FXMLOriginal = AnsiBytesToText(Utf8XmlBytes(FDocument));
+        FInUtf8Form = true;
+        FFile.reset();
+        FDocument = {};
+    } else if (!FInUtf8Form) {
+        FXMLOriginal = EncodeXmlAsUtf8(FXMLOriginal);
         FInUtf8Form = true;
     }
     return FXMLOriginal;
@@ -77,26 +73,13 @@ const std::u16string& TFiscalDocument::XMLAssinado() const
     return HasSignatureElement(XMLOriginal()) ? FXMLOriginal : none;
 }
 
-std::u16string TFiscalDocument::PrepareForReading(std::u16string_view AXML, const TDocumentKind& kind)
+std::string TFiscalDocument::PrepareForReading(std::shared_ptr<const std::string> file, std::string_view document,
+                                               const TDocumentKind& kind)
 {
-    std::string bytes = TextToAnsiBytes(AXML);
-    std::u16string text = ReadingText(bytes, kind);
-    Keep(AXML, std::move(bytes));
-    return text;
-}
-
-std::u16string TFiscalDocument::PrepareForReading(std::string_view bytes, const TDocumentKind& kind)
-{
-    std::u16string text = ReadingText(bytes, kind);
-    KeepBytes(std::string(bytes));
-    return text;
-}
-
-std::u16string TFiscalDocument::ReadingText(std::string_view bytes, const TDocumentKind& kind)
-{
-    // Narrowing keeps every ASCII character where it was, so the narrowed
-    // text declares UTF-8 exactly when the text does.
-    std::u16string text = TranslateXmlEntities(bytes, true, BytesDeclareUtf8Encoding(bytes));
+    FFile = std::move(file);
+    FDocument = document;
+    FXMLOriginal.clear();
+    std::string text = WithLineFeeds(DecodeDocumentEntities(std::string(document)));
     EraseAll(text, kind.NamespaceDeclaration);
     return text;
 }

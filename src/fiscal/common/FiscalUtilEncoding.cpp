@@ -71,17 +71,6 @@ std::size_t AfterAsciiBlocks(std::string_view bytes, std::size_t i)
     return i;
 }
 
-void AppendCodePoint(std::u16string& text, char32_t codePoint)
-{
-    if (codePoint < 0x10000) {
-        text.push_back(static_cast<char16_t>(codePoint));
-        return;
-    }
-    codePoint -= 0x10000;
-    text.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
-    text.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
-}
-
 // nullopt on the first invalid sequence unless replacing.
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes, bool replacing)
 {
@@ -98,26 +87,6 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes, bool replacing)
         i += seq.length;
     }
     return text;
-}
-
-void AppendUtf8(std::string& bytes, char32_t codePoint)
-{
-    auto put = [&bytes](unsigned value) { bytes.push_back(static_cast<char>(value)); };
-    if (codePoint < 0x80) {
-        put(codePoint);
-    } else if (codePoint < 0x800) {
-        put(0xC0 | (codePoint >> 6));
-        put(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        put(0xE0 | (codePoint >> 12));
-        put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
-    } else {
-        put(0xF0 | (codePoint >> 18));
-        put(0x80 | ((codePoint >> 12) & 0x3F));
-        put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
-    }
 }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -171,6 +140,121 @@ bool IsAnsiCodePage(unsigned codePage)
 }
 
 } // namespace
+
+void AppendUtf8(std::string& bytes, char32_t codePoint)
+{
+    auto put = [&bytes](unsigned value) { bytes.push_back(static_cast<char>(value)); };
+    if (codePoint < 0x80) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | (codePoint >> 6));
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        put(0xE0 | (codePoint >> 12));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        put(0xF0 | (codePoint >> 18));
+        put(0x80 | ((codePoint >> 12) & 0x3F));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    }
+}
+
+void AppendCodePoint(std::u16string& text, char32_t codePoint)
+{
+    if (codePoint < 0x10000) {
+        text.push_back(static_cast<char16_t>(codePoint));
+        return;
+    }
+    codePoint -= 0x10000;
+    text.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
+    text.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
+}
+
+std::string AnsiBytesToUtf8(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t ascii = AfterAsciiBlocks(bytes, i); ascii > i) {
+            text.append(bytes.substr(i, ascii - i));
+            i = ascii;
+            continue;
+        }
+        AppendUtf8(text, AnsiByteToChar(static_cast<unsigned char>(bytes[i++])));
+    }
+    return text;
+}
+
+std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian)
+{
+    auto unit = [&](std::size_t i) -> char16_t {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    };
+    std::string text;
+    text.reserve(bytes.size() / 2 + 4);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const char16_t c = unit(i);
+        if (IsHighSurrogate(c) && i + 3 < bytes.size() && IsLowSurrogate(unit(i + 2))) {
+            AppendUtf8(text, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
+            i += 2;
+        } else {
+            AppendUtf8(text, IsHighSurrogate(c) || IsLowSurrogate(c) ? char32_t{0xFFFD} : char32_t{c});
+        }
+    }
+    if (bytes.size() % 2 != 0)
+        AppendUtf8(text, 0xFFFD);
+    return text;
+}
+
+std::string Utf8BytesReplacing(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t ascii = AfterAsciiBlocks(bytes, i); ascii > i) {
+            text.append(bytes.substr(i, ascii - i));
+            i = ascii;
+            continue;
+        }
+        const Utf8Sequence seq = SequenceAt(bytes, i);
+        if (seq.valid)
+            text.append(bytes.substr(i, seq.length));
+        else
+            AppendUtf8(text, 0xFFFD);
+        i += seq.length;
+    }
+    return text;
+}
+
+void AppendUtf8Text(std::u16string& text, std::string_view bytes)
+{
+    text.reserve(text.size() + bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            text.push_back(lead);
+            ++i;
+            continue;
+        }
+        const Utf8Sequence seq = SequenceAt(bytes, i);
+        if (seq.valid)
+            AppendCodePoint(text, seq.codePoint);
+        else
+            text.push_back(u'\uFFFD');
+        i += seq.length;
+    }
+}
+
+std::u16string Utf8Text(std::string_view bytes)
+{
+    std::u16string text;
+    AppendUtf8Text(text, bytes);
+    return text;
+}
 
 std::u16string Utf8BytesToText(std::string_view bytes)
 {

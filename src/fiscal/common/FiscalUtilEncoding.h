@@ -39,6 +39,19 @@ std::u16string BytesToText(std::string_view bytes, bool isUtf8);
 
 // The UTF-8 encoding of the text; a lone surrogate is written as U+FFFD.
 std::string TextToUtf8Bytes(std::u16string_view text);
+// The code point's UTF-8 bytes appended to bytes; its UTF-16 units to text.
+void AppendUtf8(std::string& bytes, char32_t codePoint);
+void AppendCodePoint(std::u16string& text, char32_t codePoint);
+
+// UTF-8 text from other encodings: Windows-1252 bytes; UTF-16 bytes (a lone
+// surrogate, and an odd last byte, become U+FFFD); bytes that may hold
+// invalid UTF-8 sequences (each becomes U+FFFD).
+std::string AnsiBytesToUtf8(std::string_view bytes);
+std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian);
+std::string Utf8BytesReplacing(std::string_view bytes);
+// The text of UTF-8 bytes appended to text; each invalid sequence becomes U+FFFD.
+void AppendUtf8Text(std::u16string& text, std::string_view bytes);
+std::u16string Utf8Text(std::string_view bytes);
 // The text's UTF-8 form appended to out: the bytes of TextToUtf8Bytes, each
 // widened to one character.
 void AppendUtf8Form(std::u16string& out, std::u16string_view text);

@@ -85,94 +85,44 @@ void DecodeEntities(std::span<const Replacement> table, std::basic_string_view<C
     plain(text.substr(copied));
 }
 
-// The text of a hexadecimal reference: from "&#x" to the first ";" after it (or the end).
-std::u16string_view ReferenceTextAt(std::u16string_view value, std::size_t at)
+// The characters a hexadecimal reference that is not well-formed stands for:
+// its digits (from after "&#x" to its ";", the end of the value or the next
+// "&") read as Windows-1252 byte pairs, or the digits themselves when they
+// are not pairs of hexadecimal digits. Returns the length taken.
+std::size_t AppendIrregularReference(std::u16string& out, std::string_view value)
 {
-    const std::size_t semicolon = value.find(u';', at);
-    return value.substr(at, semicolon == npos ? npos : semicolon + 1 - at);
-}
-
-// The replacement of a reference's digits: the bytes of their hexadecimal
-// pairs, widened; the digits themselves when a pair is not hexadecimal.
-// bytes is working space.
-void AppendReplacement(std::u16string& out, std::u16string_view digits, std::string& bytes)
-{
-    if (TryHexPairsToBytes(digits, bytes))
+    const std::size_t end = std::min(value.find(';'), value.find('&', 1));
+    const std::u16string wide = Utf8Text(value.substr(3, end == npos ? npos : end - 3));
+    std::string bytes;
+    if (TryHexPairsToBytes(wide, bytes))
         AppendAnsiBytes(out, bytes);
     else
-        out += digits;
+        out += wide;
+    return end == npos ? value.size() : value[end] == ';' ? end + 1 : end;
 }
 
-// The replacement of a reference's text: its digits are the text without any
-// "&#x" and ";".
-std::u16string ReplacementOf(std::u16string_view text)
+// The numeric references of a UTF-8 value decoded into out, left to right:
+// "&#" and decimal digits, or "&#x" and hexadecimal digits, then ";", naming
+// a character become it; other "&#x" text becomes what
+// AppendIrregularReference gives; everything else is copied.
+void AppendWithReferences(std::u16string& out, std::string_view value)
 {
-    std::u16string digits = ReplaceOccurrences(text, u"&#x", u"", {.ReplaceAll = true});
-    std::erase(digits, u';');
-    std::u16string replacement;
-    std::string bytes;
-    AppendReplacement(replacement, digits, bytes);
-    return replacement;
-}
-
-// True when "&#x" begins at a position from first to before end of text + after.
-bool ReferenceBeginsIn(std::u16string_view text, std::u16string_view after, std::size_t first, std::size_t end)
-{
-    auto at = [&](std::size_t i) {
-        if (i < text.size())
-            return text[i];
-        return i - text.size() < after.size() ? after[i - text.size()] : u'\0';
-    };
-    for (std::size_t i = first; i < end; ++i)
-        if (at(i) == u'&' && at(i + 1) == u'#' && at(i + 2) == u'x')
-            return true;
-    return false;
-}
-
-// The references decoded in one left-to-right pass. The one-by-one order
-// (each time the first reference, with every later occurrence of its text)
-// gives the same result unless a reference holds another "&" or a
-// replacement forms a new "&#x" with the characters around it; then the
-// value is left as it is and the answer is false. Later occurrences of a
-// reference close at their own ";" and are met with the same replacement.
-bool DecodeReferencesInOnePass(std::u16string& value)
-{
-    std::u16string result;
-    result.reserve(value.size());
-    std::string bytes;
     std::size_t copied = 0;
-    for (std::size_t at = value.find(u"&#x"); at != npos; at = value.find(u"&#x", at)) {
-        const std::u16string_view text = ReferenceTextAt(value, at);
-        if (text.find(u'&', 1) != npos)
-            return false;
-        result.append(value, copied, at - copied);
-        const std::size_t joinFrom = result.size() < 2 ? 0 : result.size() - 2;
-        // Without another "&", the digits are what follows "&#x", up to the ";".
-        AppendReplacement(result, text.substr(3, text.size() - (text.back() == u';' ? 4 : 3)), bytes);
-        at += text.size();
+    for (std::size_t at = value.find("&#"); at != npos; at = value.find("&#", at)) {
+        AppendUtf8Text(out, value.substr(copied, at - copied));
+        const std::string_view rest = value.substr(at);
+        if (const std::optional<TCharacterReference> reference = NumericReferenceAt(rest)) {
+            AppendCodePoint(out, reference->CodePoint);
+            at += reference->Length;
+        } else if (rest.starts_with("&#x")) {
+            at += AppendIrregularReference(out, rest);
+        } else {
+            out += u"&#";
+            at += 2;
+        }
         copied = at;
-        if (ReferenceBeginsIn(result, std::u16string_view(value).substr(at, 2), joinFrom, result.size()))
-            return false;
     }
-    result.append(value, copied);
-    value = std::move(result);
-    return true;
-}
-
-// The first reference is decoded together with every other occurrence of the
-// same text, and the search starts again, until no "&#x" is left.
-void DecodeReferencesOneByOne(std::u16string& value, TDecodeBudget& budget)
-{
-    for (std::size_t at = value.find(u"&#x"); at != npos;
-         at = value.find(u"&#x", at < 2 ? 0 : at - 2)) {  // a new "&#x" can begin two characters earlier
-        const std::size_t work = value.size() - at;
-        if (work > budget.Left)
-            throw EConvertError(u"Value with too many irregular character references");
-        budget.Left -= work;
-        const std::u16string_view text = ReferenceTextAt(value, at);
-        value = value.substr(0, at) + ReplaceOccurrences(std::u16string_view(value).substr(at), text,
-                                                         ReplacementOf(text), {.ReplaceAll = true});
-    }
+    AppendUtf8Text(out, value.substr(copied));
 }
 
 std::u16string CollapseBlankRuns(std::u16string_view s)
@@ -216,6 +166,34 @@ std::u16string ElementText(std::u16string_view xml, std::u16string_view searched
 
 } // namespace
 
+std::optional<TCharacterReference> NumericReferenceAt(std::string_view text)
+{
+    if (!text.starts_with("&#"))
+        return std::nullopt;
+    const bool hex = text.size() > 2 && text[2] == 'x';
+    const std::size_t first = hex ? 3 : 2;
+    char32_t code = 0;
+    std::size_t i = first;
+    for (; i < text.size() && i < first + 8; ++i) {
+        const char c = text[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            break;
+        code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+    }
+    const bool xmlCharacter = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+                              (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+    if (i == first || i >= text.size() || text[i] != ';' || !xmlCharacter)
+        return std::nullopt;
+    return TCharacterReference{code, i + 1};
+}
+
 std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool utf8)
 {
     std::u16string text;
@@ -251,6 +229,18 @@ std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool ut
     return text;
 }
 
+std::string DecodeDocumentEntities(std::string text)
+{
+    if (text.find('&') == npos)
+        return text;
+    std::string decoded;
+    decoded.reserve(text.size());
+    DecodeEntities(
+        kDocumentEntities, std::string_view(text), [&](std::string_view piece) { decoded += piece; },
+        [&](char16_t c) { AppendUtf8(decoded, c); });
+    return decoded;
+}
+
 std::u16string ReplaceAllIfPresent(std::u16string_view s, std::u16string_view oldText,
                                    std::u16string_view newText)
 {
@@ -259,22 +249,31 @@ std::u16string ReplaceAllIfPresent(std::u16string_view s, std::u16string_view ol
 
 std::u16string DecodeXmlValue(std::u16string_view s)
 {
-    TDecodeBudget budget;
-    return DecodeXmlValue(s, budget);
+    return DecodeXmlValue(std::string_view(TextToUtf8Bytes(s)));
 }
 
-std::u16string DecodeXmlValue(std::u16string_view s, TDecodeBudget& budget)
+std::u16string DecodeXmlValue(std::string_view s)
 {
-    if (s.find(u"<![CDATA[") != npos) {
-        const std::u16string value = ReplaceOccurrences(s, u"<![CDATA[", u"", {});
-        return Trim(ReplaceOccurrences(value, u"]]>", u"", {}));
-    }
     std::u16string value;
-    value.reserve(s.size());
+    if (const std::size_t cdata = s.find("<![CDATA["); cdata != npos) {
+        std::string text(s);
+        text.erase(cdata, 9);
+        if (const std::size_t end = text.find("]]>"); end != npos)
+            text.erase(end, 3);
+        AppendUtf8Text(value, text);
+        return Trim(value);
+    }
+    if (s.find('&') == npos) {
+        AppendUtf8Text(value, s);
+        return Trim(value);
+    }
+    std::string entities;
+    entities.reserve(s.size());
     DecodeEntities(
-        kValueEntities, s, [&](std::u16string_view piece) { value += piece; }, [&](char16_t c) { value.push_back(c); });
-    if (!DecodeReferencesInOnePass(value))
-        DecodeReferencesOneByOne(value, budget);
+        kValueEntities, s, [&](std::string_view piece) { entities += piece; },
+        [&](char16_t c) { entities.push_back(static_cast<char>(c)); });
+    value.reserve(entities.size());
+    AppendWithReferences(value, entities);
     return Trim(value);
 }
 

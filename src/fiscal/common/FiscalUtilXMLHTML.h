@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,26 +17,32 @@
 // widened and & < > " ' become entities.
 std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool utf8);
 
+// TranslateXmlEntities decoding, on UTF-8 text and giving UTF-8 text: the 33
+// entities replaced one after another, each over the whole text.
+std::string DecodeDocumentEntities(std::string text);
+
 // s unchanged when oldText does not occur, otherwise every occurrence replaced.
 std::u16string ReplaceAllIfPresent(std::u16string_view s, std::u16string_view oldText,
                                    std::u16string_view newText);
 
-// The work (characters walked) that decoding irregular references one by one
-// may still take; shared by the values of one document, so that the whole
-// document's work stays bounded.
-struct TDecodeBudget {
-    std::size_t Left = std::size_t{1} << 25;  // far above any value of the layouts
+// A numeric character reference at the start of a UTF-8 text ("&#227;" or
+// "&#xE3;", at most eight digits) that names a character XML allows: the
+// character and the reference's length. nullopt for anything else.
+struct TCharacterReference {
+    char32_t CodePoint;
+    std::size_t Length;
 };
+std::optional<TCharacterReference> NumericReferenceAt(std::string_view text);
 
 // The value of one field or attribute: a CDATA section loses its markers and
-// nothing else is decoded; otherwise &amp; &lt; &gt; &quot; &#39; are decoded,
-// then each hexadecimal reference "&#x...;" becomes its digits read as
-// Windows-1252 byte pairs (or the digits themselves when they are not
-// hexadecimal). Trimmed. A value whose irregular references would take more
-// than the budget's work raises EConvertError; without a budget, each value
-// has its own.
+// nothing else is decoded; otherwise &amp; &lt; &gt; &quot; &#39; are decoded
+// one after another ("&amp;lt;" gives "<"), then, left to right, each numeric
+// character reference ("&#227;", "&#xE3;") becomes its character; "&#x" text
+// that is no reference becomes its digits read as Windows-1252 byte pairs
+// (or the digits themselves when they are not hexadecimal). Trimmed. The
+// second form decodes a UTF-8 value.
 std::u16string DecodeXmlValue(std::u16string_view s);
-std::u16string DecodeXmlValue(std::u16string_view s, TDecodeBudget& budget);
+std::u16string DecodeXmlValue(std::string_view s);
 
 // Optional accent removal, narrowing, entity encoding, optional collapsing of
 // blank runs into one blank, line breaks unified to lineBreak when it is not

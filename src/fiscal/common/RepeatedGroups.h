@@ -14,10 +14,10 @@
 template <class F>
 void ForEachRepeatedGroup(TLeitor& Leitor, int nivel, std::u16string_view tag, F read)
 {
-    const char16_t* previousEnd = nullptr;
+    const char* previousEnd = nullptr;
     for (int item = 1; !Leitor.rExtrai(nivel, tag, {}, item).empty(); ++item) {
-        const std::u16string_view group = Leitor.Grupo();
-        if (previousEnd != nullptr && std::less<const char16_t*>()(group.data(), previousEnd))
+        const std::string_view group = Leitor.Grupo();
+        if (previousEnd != nullptr && std::less<const char*>()(group.data(), previousEnd))
             return;
         previousEnd = group.data() + group.size();
         read(item);

@@ -1,55 +1,66 @@
 #include "fiscal/common/TagIndex.h"
 
-#include "fiscal/common/FiscalUtilStrings.h"
-
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace {
 
-constexpr std::size_t npos = std::u16string_view::npos;
+constexpr std::size_t npos = std::string_view::npos;
 
-constexpr bool EndsName(char16_t c)
+// The next "<" from at on, or last.
+const char* FindLess(const char* at, const char* last)
 {
-    return c == u'>' || c == u' ' || c == u':' || c == u'<';
+    const void* found = std::memchr(at, '<', static_cast<std::size_t>(last - at));
+    return found ? static_cast<const char*>(found) : last;
+}
+
+constexpr bool EndsName(char c)
+{
+    return c == '>' || c == ' ' || c == ':' || c == '<';
+}
+
+constexpr char UpperAZ(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 
 // The hash of the name that starts at `at` and ends before `last` or at the
 // first character that ends a name; at becomes the name's end.
-std::uint64_t NameHash(const char16_t*& at, const char16_t* last)
+std::uint64_t NameHash(const char*& at, const char* last)
 {
     std::uint64_t hash = 5381;
     for (; at != last && !EndsName(*at); ++at)
-        hash = (hash << 5) + hash + UpperAZ(*at);
+        hash = (hash << 5) + hash + static_cast<unsigned char>(UpperAZ(*at));
     hash ^= hash >> 29;
     return hash | 1;  // never 0, which marks a free slot
 }
 
-bool EqualIgnoringCaseAZ(std::u16string_view a, std::u16string_view b)
+bool EqualIgnoringCaseAZ(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char16_t x, char16_t y) { return UpperAZ(x) == UpperAZ(y); });
+                      [](char x, char y) { return UpperAZ(x) == UpperAZ(y); });
 }
 
 } // namespace
 
-TTagIndex::TTag TTagIndex::TTag::Of(std::u16string_view name, bool close, char16_t ending)
+TTagIndex::TTag TTagIndex::TTag::Of(std::string_view name, bool close, char ending)
 {
-    if (!close && name.starts_with(u'/'))
+    if (!close && name.starts_with('/'))
         return {name.substr(1), true, ending};
     return {name, close, ending};
 }
 
-std::u16string TTagIndex::TTag::Text() const
+std::string TTagIndex::TTag::Text() const
 {
-    std::u16string text(Close ? u"</" : u"<");
+    std::string text(Close ? "</" : "<");
     text += Name;
     text += Ending;
     return text;
 }
 
-void TTagIndex::Build(std::u16string_view text)
+void TTagIndex::Build(std::string_view text)
 {
     FText = text;
     FSlots.assign(std::bit_ceil(std::max<std::size_t>(64, text.size() / 32)), TSlot{});
@@ -58,11 +69,11 @@ void TTagIndex::Build(std::u16string_view text)
     // FBegin[k + 1] = the start of tag k, advanced as its positions are placed.
     FBegin.assign(2, 0);
     FTags.clear();
-    const char16_t* const first = text.data();
-    const char16_t* const last = first + text.size();
-    for (const char16_t* at = std::find(first, last, u'<'); at != last; at = std::find(at, last, u'<')) {
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    for (const char* at = FindLess(first, last); at != last; at = FindLess(at, last)) {
         const auto position = static_cast<std::uint32_t>(at - first);
-        const bool close = ++at != last && *at == u'/';
+        const bool close = ++at != last && *at == '/';
         if (close)
             ++at;
         const std::uint32_t tag = 2 * Insert(NameHash(at, last)) + (close ? 1 : 0);
@@ -102,11 +113,11 @@ std::uint32_t TTagIndex::Insert(std::uint64_t hash)
     return FNames++;
 }
 
-TTagIndex::TNamed TTagIndex::Named(std::u16string_view name) const
+TTagIndex::TNamed TTagIndex::Named(std::string_view name) const
 {
     if (FSlots.empty())
         return {};
-    const char16_t* at = name.data();
+    const char* at = name.data();
     const TSlot& slot = FSlots[SlotOf(NameHash(at, at + name.size()))];
     if (slot.Hash == 0)
         return {};
@@ -127,7 +138,7 @@ std::size_t TTagIndex::Find(const TNamed& named, const TTag& tag, std::size_t fr
         const std::size_t nameAt = *it + (tag.Close ? 2 : 1);
         if (FText[nameAt + tag.Name.size()] != tag.Ending)
             continue;
-        const std::u16string_view name = FText.substr(nameAt, tag.Name.size());
+        const std::string_view name = FText.substr(nameAt, tag.Name.size());
         if (ignoreCase ? EqualIgnoringCaseAZ(name, tag.Name) : name == tag.Name)
             return *it;
     }

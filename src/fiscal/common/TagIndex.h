@@ -17,14 +17,14 @@ public:
     // The pattern "<" Name Ending, or "</" Name Ending when Close; Ending is
     // ">", " " or ":".
     struct TTag {
-        std::u16string_view Name;
+        std::string_view Name;
         bool Close = false;
-        char16_t Ending = u'>';
+        char Ending = '>';
 
         // The same pattern, with a "/" that starts Name taken as Close.
-        static TTag Of(std::u16string_view name, bool close, char16_t ending);
+        static TTag Of(std::string_view name, bool close, char ending);
         std::size_t Size() const { return Name.size() + (Close ? 3 : 2); }
-        std::u16string Text() const;
+        std::string Text() const;
     };
     // The "<" indexes, in text order, of the start and the end tags filed
     // under one name.
@@ -35,11 +35,11 @@ public:
 
     // Indexes text, which must stay alive until the next Build; the
     // buffers of the former text are reused.
-    void Build(std::u16string_view text);
+    void Build(std::string_view text);
 
     // The tags filed under the name of the tags with the given Name (see
     // TTag::Of): none when no tag has it.
-    TNamed Named(std::u16string_view name) const;
+    TNamed Named(std::string_view name) const;
     // The first index from `from` on at which tag occurs whole before `to`,
     // npos when none; named is Named(tag.Name). ignoreCase ignores the case
     // of a-z.
@@ -56,7 +56,7 @@ private:
     // The number of the name with the hash, numbering it when new.
     std::uint32_t Insert(std::uint64_t hash);
 
-    std::u16string_view FText;
+    std::string_view FText;
     std::vector<TSlot> FSlots;  // open addressing, at most half full
     std::uint32_t FNames = 0;
     // Tags numbered 2 * name (start tags) and 2 * name + 1 (end tags): tag k's

@@ -41,6 +41,31 @@ std::u16string DecodeByMark(std::string_view bytes)
     return AnsiBytesToText(bytes);
 }
 
+// Every line of text followed by CR LF: lines end at CR, LF or CR LF.
+template <class Char>
+std::basic_string<Char> JoinLines(std::basic_string_view<Char> text)
+{
+    std::basic_string<Char> lines;
+    lines.reserve(text.size() + text.size() / 32 + 2);
+    const Char cr = '\r';
+    const Char lf = '\n';
+    const Char breaks[] = {cr, lf};
+    std::size_t copied = 0;
+    for (std::size_t i = text.find_first_of(std::basic_string_view<Char>(breaks, 2)); i != text.npos;
+         i = text.find_first_of(std::basic_string_view<Char>(breaks, 2), copied)) {
+        lines.append(text.substr(copied, i - copied));
+        lines.push_back(cr);
+        lines.push_back(lf);
+        copied = i + (text[i] == cr && i + 1 < text.size() && text[i + 1] == lf ? 2 : 1);
+    }
+    lines.append(text.substr(copied));
+    if (!text.empty() && text.back() != cr && text.back() != lf) {
+        lines.push_back(cr);
+        lines.push_back(lf);
+    }
+    return lines;
+}
+
 } // namespace
 
 std::string LoadFileBytes(const std::filesystem::path& path)
@@ -81,21 +106,12 @@ std::string LoadFileBytes(const std::filesystem::path& path)
 std::u16string DecodeTextLines(std::string_view bytes)
 {
     const std::u16string text = DecodeByMark(bytes);
-    std::u16string lines;
-    lines.reserve(text.size() + text.size() / 32 + 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            lines += u"\r\n";
-        } else {
-            lines.push_back(c);
-        }
-    }
-    if (!text.empty() && text.back() != u'\r' && text.back() != u'\n')
-        lines += u"\r\n";
-    return lines;
+    return JoinLines(std::u16string_view(text));
+}
+
+std::string JoinTextLines(std::string_view text)
+{
+    return JoinLines(text);
 }
 
 std::u16string LoadTextFile(const std::filesystem::path& path)

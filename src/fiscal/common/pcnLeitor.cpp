@@ -2,38 +2,87 @@
 
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 #include "fiscal/common/TextFile.h"
 #include "fiscal/common/pcnLeitorCampo.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <istream>
 #include <iterator>
 
 namespace {
 
-constexpr std::size_t npos = std::u16string_view::npos;
+constexpr std::size_t npos = std::string_view::npos;
 
-const std::shared_ptr<const std::u16string>& EmptyText()
+// The fields of a document may read this many times its length in all, and
+// this much more whatever its length.
+constexpr std::size_t kTextPerDocumentByte = 8;
+constexpr std::size_t kTextPerDocument = std::size_t{1} << 20;
+
+const std::shared_ptr<const std::string>& EmptyText()
 {
-    static const auto empty = std::make_shared<const std::u16string>();
+    static const auto empty = std::make_shared<const std::string>();
     return empty;
 }
 
-bool Contains(const std::u16string& buffer, std::u16string_view view)
+bool Contains(const std::string& buffer, std::string_view view)
 {
-    const std::less_equal<const char16_t*> atOrBefore;
+    const std::less_equal<const char*> atOrBefore;
     return atOrBefore(buffer.data(), view.data()) &&
            atOrBefore(view.data() + view.size(), buffer.data() + buffer.size());
 }
 
-// Compared as bytes, faster than character by character.
-bool SameText(const std::u16string& a, const std::u16string& b)
+constexpr bool IsBlank(char c)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string_view TrimView(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string_view TrimRightView(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+constexpr char UpperAZ(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
+// The index count characters after index at (the end of text when fewer are left).
+std::size_t AfterCharacters(std::string_view text, std::size_t at, std::size_t count)
+{
+    for (; count > 0 && at < text.size(); --count)
+        do
+            ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    return at;
+}
+
+// The first occurrence of pattern in text from `from` on, ignoring the case of a-z when asked.
+std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t from, bool ignoreCase)
+{
+    if (!ignoreCase)
+        return text.find(pattern, from);
+    if (pattern.empty() || from > text.size() || pattern.size() > text.size() - from)
+        return npos;
+    for (std::size_t at = from; at + pattern.size() <= text.size(); ++at)
+        if (std::equal(pattern.begin(), pattern.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                       [](char a, char b) { return UpperAZ(a) == UpperAZ(b); }))
+            return at;
+    return npos;
 }
 
 // A position counted from 1, 0 for none.
@@ -60,10 +109,23 @@ TLeitor::TLeitor()
     FNivel.fill(TText{EmptyText(), {}});
 }
 
-void TLeitor::SetArquivo(std::u16string text)
+std::string_view TLeitor::TName::Of(std::u16string_view name)
 {
-    decodeBudget_ = TDecodeBudget();
-    if (aside_.Text && SameText(*aside_.Text, text)) {
+    Buffer.clear();
+    for (const char16_t c : name) {
+        if (c >= 0x80) {
+            Buffer = TextToUtf8Bytes(name);
+            break;
+        }
+        Buffer.push_back(static_cast<char>(c));
+    }
+    return Buffer;
+}
+
+void TLeitor::SetArquivo(std::string text)
+{
+    textLeft_ = kTextPerDocument + text.size() * kTextPerDocumentByte;
+    if (aside_.Text && *aside_.Text == text) {
         arquivo_ = TText{aside_.Text, *aside_.Text};
         std::swap(index_, aside_.Index);
         aside_.Text.reset();
@@ -75,14 +137,14 @@ void TLeitor::SetArquivo(std::u16string text)
         aside_.Text = arquivo_.Buffer;
         std::swap(index_, aside_.Index);
     }
-    auto buffer = std::make_shared<const std::u16string>(std::move(text));
+    auto buffer = std::make_shared<const std::string>(std::move(text));
     arquivo_ = TText{buffer, *buffer};
     indexed_ = false;
 }
 
-TLeitor::TScope TLeitor::ScopeOf(std::u16string_view text)
+TLeitor::TScope TLeitor::ScopeOf(std::string_view text)
 {
-    const std::u16string& document = *arquivo_.Buffer;
+    const std::string& document = *arquivo_.Buffer;
     if (!Contains(document, text))
         return {text};
     if (!indexed_) {
@@ -92,7 +154,7 @@ TLeitor::TScope TLeitor::ScopeOf(std::u16string_view text)
     return {text, static_cast<std::size_t>(text.data() - document.data())};
 }
 
-TLeitor::TNamed TLeitor::Named(const TScope& scope, std::u16string_view name) const
+TLeitor::TNamed TLeitor::Named(const TScope& scope, std::string_view name) const
 {
     return scope.Base == npos ? TNamed{} : index_.Named(name);
 }
@@ -100,43 +162,40 @@ TLeitor::TNamed TLeitor::Named(const TScope& scope, std::u16string_view name) co
 std::size_t TLeitor::Find(const TScope& scope, const TNamed& named, const TTag& tag, std::size_t from,
                           std::size_t to, bool ignoreCase) const
 {
-    if (scope.Base == npos) {
-        const std::u16string_view text = scope.Text.substr(0, to);
-        const std::u16string pattern = tag.Text();
-        return ignoreCase ? FindIgnoringCaseAZ(text, pattern, from) : FindText(text, pattern, from);
-    }
+    if (scope.Base == npos)
+        return FindIn(scope.Text.substr(0, to), tag.Text(), from, ignoreCase);
     const std::size_t at = index_.Find(named, tag, scope.Base + from, scope.Base + to, ignoreCase);
     return at == npos ? npos : at - scope.Base;
 }
 
-TLeitor::TText TLeitor::Share(std::u16string_view view) const
+TLeitor::TText TLeitor::Share(std::string_view view) const
 {
     for (const TText* owner : {&arquivo_, &grupo_})
         if (Contains(*owner->Buffer, view))
             return TText{owner->Buffer, view};
-    auto buffer = std::make_shared<const std::u16string>(view);
+    auto buffer = std::make_shared<const std::string>(view);
     return TText{buffer, *buffer};
 }
 
-void TLeitor::SetGrupo(std::u16string_view text)
+void TLeitor::SetGrupo(std::string_view text)
 {
     grupo_ = Share(text);
 }
 
 bool TLeitor::CarregarArquivo(const std::filesystem::path& CaminhoArquivo)
 {
-    SetArquivo(LoadTextFile(CaminhoArquivo));
+    SetArquivo(TextToUtf8Bytes(LoadTextFile(CaminhoArquivo)));
     return true;
 }
 
 bool TLeitor::CarregarArquivo(std::istream& Stream)
 {
     const std::string bytes{std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
-    SetArquivo(AnsiBytesToText(bytes));
+    SetArquivo(AnsiBytesToUtf8(bytes));
     return true;
 }
 
-TLeitor::TEndTagMemo& TLeitor::MemoFor(int nivel, std::u16string_view endName)
+TLeitor::TEndTagMemo& TLeitor::MemoFor(int nivel, std::string_view endName)
 {
     TLevelMemo& level = memo_[static_cast<std::size_t>(nivel)];
     const TText& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
@@ -169,7 +228,7 @@ std::size_t TLeitor::SkipItems(TEndTagMemo& memo, const TScope& parent, const TN
         if (at == npos) {
             const std::size_t left = parent.Text.size() - memo.Offset;
             const auto remaining = static_cast<std::size_t>(skips - memo.ItemsSkipped);
-            memo.Offset += remaining > left / drop ? left : remaining * drop;
+            memo.Offset = AfterCharacters(parent.Text, memo.Offset, remaining > left / drop ? left : remaining * drop);
             memo.ItemsSkipped = skips;
             break;
         }
@@ -185,27 +244,27 @@ void TLeitor::CheckLevel(int nivel)
         throw EListError(Concat(u"List index out of bounds (", IntToText(nivel), u")"));
 }
 
-void TLeitor::SetNivel(int nivel, std::u16string_view text)
+void TLeitor::SetNivel(int nivel, std::string_view text)
 {
     CheckLevel(nivel);
     FNivel[static_cast<std::size_t>(nivel)] = Share(text);
     grupo_ = FNivel[static_cast<std::size_t>(nivel)];
 }
 
-std::u16string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
+std::string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
 {
     CheckLevel(nivel);
-    const std::u16string_view S = TrimView(TagInicio);
-    const std::u16string_view trimmedEnd = TrimView(TagFim);
-    const std::u16string_view E = trimmedEnd.empty() ? S : trimmedEnd;
+    const std::string_view S = TrimView(startName_.Of(TagInicio));
+    const std::string_view trimmedEnd = TrimView(endName_.Of(TagFim));
+    const std::string_view E = trimmedEnd.empty() ? S : trimmedEnd;
     const std::size_t L = E.size();
     FNivel[0] = arquivo_;
     grupo_ = TText{EmptyText(), {}};
 
     const TText& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
     const TScope scope = ScopeOf(parent.View);
-    const TTag endTag = TTag::Of(E, true, u'>');
-    const TTag endColon = TTag::Of(E, true, u':');
+    const TTag endTag = TTag::Of(E, true, '>');
+    const TTag endColon = TTag::Of(E, true, ':');
     const TNamed endNamed = Named(scope, E);
     TEndTagMemo& memo = MemoFor(nivel, E);
     const std::size_t offset = SkipItems(memo, scope, endNamed, endTag, item > 1 ? item - 1 : 0);
@@ -214,10 +273,10 @@ std::u16string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, s
     std::size_t end = memo.EndTag.Find(*this, scope, endNamed, endTag, offset);
     if (end == npos)
         end = memo.EndColon.Find(*this, scope, endNamed, endColon, offset);
-    const std::size_t workEnd =
-        offset + std::min(parent.View.size() - offset, end == npos ? L + 3 : end - offset + L + 4);
+    const std::string_view text = parent.View;
+    const std::size_t workEnd = end == npos ? AfterCharacters(text, offset, L + 3) : AfterCharacters(text, end + L + 3, 1);
 
-    const TTag starts[] = {TTag::Of(S, false, u'>'), TTag::Of(S, false, u' '), TTag::Of(S, false, u':')};
+    const TTag starts[] = {TTag::Of(S, false, '>'), TTag::Of(S, false, ' '), TTag::Of(S, false, ':')};
     const TNamed startNamed = starts[0].Name == E ? endNamed : Named(scope, starts[0].Name);
     std::size_t start = npos;
     for (const TTag& tag : starts)
@@ -228,31 +287,39 @@ std::u16string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, s
     std::size_t close = Find(scope, endNamed, endTag, start, workEnd, false);
     if (close == npos)
         close = Find(scope, endNamed, endColon, start, workEnd, false);
-    const std::size_t length = std::min(workEnd - start, close == npos ? L + 2 : close - start + L + 3);
-    const std::u16string_view piece = TrimRightView(parent.View.substr(start, length));
+    const std::size_t pieceEnd = std::min(workEnd, close == npos ? AfterCharacters(text, start, L + 2) : close + L + 3);
+    const std::string_view piece = TrimRightView(text.substr(start, pieceEnd - start));
 
     FNivel[static_cast<std::size_t>(nivel)] = TText{parent.Buffer, piece};
     grupo_ = FNivel[static_cast<std::size_t>(nivel)];
     return piece;
 }
 
+void TLeitor::Spend(std::size_t length)
+{
+    if (length > textLeft_)
+        throw EFiscalException(u"Documento recusado: seus campos aninhados leriam mais de " +
+                               IntToText(kTextPerDocumentByte) + u" vezes o seu tamanho");
+    textLeft_ -= length;
+}
+
 FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada)
 {
-    const std::u16string_view T = TrimView(TAG);
-    const std::u16string_view G = grupo_.View;
+    const std::string_view T = TrimView(startName_.Of(TAG));
+    const std::string_view G = grupo_.View;
     const TScope scope = ScopeOf(G);
-    const TTag closeTag = TTag::Of(T, true, u'>');
+    const TTag closeTag = TTag::Of(T, true, '>');
     const TNamed named = Named(scope, T);
     // Positions from 1, 0 for none, as the comparisons need.
     const std::size_t end = Position(Find(scope, named, closeTag, 0, G.size(), true));
-    std::u16string_view content;
+    std::string_view content;
     if (end != 0) {  // without an end tag there is no content
-        const TTag openTag = TTag::Of(T, false, u'>');
+        const TTag openTag = TTag::Of(T, false, '>');
         const TNamed openNamed = openTag.Name == T ? named : Named(scope, openTag.Name);
         const std::size_t p = Position(Find(scope, openNamed, openTag, 0, G.size(), true));
         std::size_t c = end;
-        if (const std::u16string_view stop = TrimView(TAGparada); !stop.empty()) {
-            const TTag stopTag = TTag::Of(stop, false, u'>');
+        if (const std::string_view stop = TrimView(endName_.Of(TAGparada)); !stop.empty()) {
+            const TTag stopTag = TTag::Of(stop, false, '>');
             c = Position(Find(scope, Named(scope, stopTag.Name), stopTag, 0, G.size(), true));
             if (c == 0)
                 c = p;
@@ -261,14 +328,15 @@ FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16
             std::size_t start = p + T.size() + 2;
             if (p == 0) {
                 // A start tag with attributes: the content follows the last ">" before the stop.
-                const std::size_t lastClose = G.substr(0, c).rfind(u'>');
+                const std::size_t lastClose = G.substr(0, c).rfind('>');
                 start = lastClose == npos ? 1 : lastClose + 2;
             }
             if (end > start)
                 content = TrimView(G.substr(start - 1, end - start));
         }
     }
-    return ConvertFieldContent(Tipo, T, content, FloatIsIntString, decodeBudget_);
+    Spend(content.size());
+    return ConvertFieldContent(Tipo, T, content, FloatIsIntString);
 }
 
 std::u16string TLeitor::rCampoCNPJCPF(std::u16string_view TAGparada)
@@ -281,36 +349,37 @@ std::u16string TLeitor::rCampoCNPJCPF(std::u16string_view TAGparada)
 
 FieldValue TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_view Tag)
 {
-    const std::u16string_view A = TrimView(Atributo);
+    const std::string_view A = TrimView(startName_.Of(Atributo));
     if (A.empty())
         return std::u16string();
-    const std::u16string_view T = TrimView(Tag);
-    const std::u16string_view G = grupo_.View;
-    const std::u16string withEquals = Concat(A, u"=");
-    const std::u16string withBlank = Concat(A, u" ");
+    const std::string_view T = TrimView(endName_.Of(Tag));
+    const std::string_view G = grupo_.View;
+    const std::string withEquals = std::string(A) + '=';
+    const std::string withBlank = std::string(A) + ' ';
     auto findName = [&](std::size_t from) {
-        if (A.back() == u'=')
-            return FindText(G, A, from);
-        const std::size_t at = FindText(G, withEquals, from);
-        return at != npos ? at : FindText(G, withBlank, from);
+        if (A.back() == '=')
+            return G.find(A, from);
+        const std::size_t at = G.find(withEquals, from);
+        return at != npos ? at : G.find(withBlank, from);
     };
     std::size_t name = findName(0);
-    const std::size_t tag = T.empty() ? npos : FindText(G, T);
+    const std::size_t tag = T.empty() ? npos : G.find(T);
     if (Position(tag) > Position(name))
         name = findName(tag);
     if (name == npos)
         return std::u16string();
 
-    std::u16string_view rest = TrimView(G.substr(name + A.size()));
-    const std::size_t quoteAt = rest.find_first_of(u"\"'");
+    std::string_view rest = TrimView(G.substr(name + A.size()));
+    const std::size_t quoteAt = rest.find_first_of("\"'");
     if (quoteAt == npos)
         return std::u16string();
-    const char16_t quote = rest[quoteAt];
+    const char quote = rest[quoteAt];
     rest = TrimView(rest.substr(quoteAt + 1));
     const std::size_t closeAt = rest.find(quote);
     if (closeAt == npos || closeAt == 0)
         return std::u16string();
-    return DecodeXmlValue(rest.substr(0, closeAt), decodeBudget_);
+    Spend(closeAt);
+    return DecodeXmlValue(rest.substr(0, closeAt));
 }
 
 int TLeitor::PosLast(std::u16string_view SubStr, std::u16string_view S)

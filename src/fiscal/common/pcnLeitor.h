@@ -21,25 +21,32 @@
 // 1 to 10 (rExtrai); fields and attributes are read from the group cut last
 // (Grupo). Group cuts are case-sensitive; field tags ignore the case of a-z.
 //
+// The document is UTF-8 text (the loaders give it in its plain form,
+// XmlPlainForm.h); positions and cuts fall on ASCII characters, so they are
+// those of the same text counted in characters. Tag names are ASCII. Values
+// become native text only when a field or attribute is read.
+//
 // The texts are shared, never copied per group, and the position after the
 // items already skipped is remembered per level and end tag, so reading every
 // item of a repeated group costs time linear in the document. Tags are looked
-// up in an index of Arquivo's tags built once per document, and the values of
-// one document share one budget for decoding irregular references.
+// up in an index of Arquivo's tags built once per document. The text the
+// fields of one document read is bounded by a multiple of the document's
+// size: past it, EFiscalException (nested fields, each holding a copy of the
+// document, are refused in time linear in its size).
 class TLeitor {
 public:
     static constexpr int kLevels = 10;
 
     TLeitor();
 
-    // The whole document. Setting it leaves the levels and Grupo as they are.
-    const std::u16string& Arquivo() const { return *arquivo_.Buffer; }
-    void SetArquivo(std::u16string text);
+    // The whole document, UTF-8. Setting it leaves the levels and Grupo as they are.
+    const std::string& Arquivo() const { return *arquivo_.Buffer; }
+    void SetArquivo(std::string text);
 
     // The current group. A text that lies inside Arquivo (such as Arquivo()
     // itself) is shared with it rather than copied.
-    std::u16string_view Grupo() const { return grupo_.View; }
-    void SetGrupo(std::u16string_view text);
+    std::string_view Grupo() const { return grupo_.View; }
+    void SetGrupo(std::string_view text);
 
     // When true, the decimal kinds read digits with implied decimals.
     bool FloatIsIntString = false;
@@ -47,7 +54,7 @@ public:
     // Arquivo becomes the file's text (LoadTextFile); a file that cannot be
     // read raises EFOpenError. Always true.
     bool CarregarArquivo(const std::filesystem::path& CaminhoArquivo);
-    // Arquivo becomes the stream's bytes, widened. Always true.
+    // Arquivo becomes the stream's bytes read as Windows-1252. Always true.
     bool CarregarArquivo(std::istream& Stream);
 
     // Cuts the item-th group from TagInicio to TagFim (TagInicio when empty)
@@ -55,12 +62,12 @@ public:
     // nivel and Grupo; when there is none, Grupo becomes empty, the result is
     // empty and the level keeps its text. The result stays valid while the
     // level keeps the group. A level outside 1 to 10 raises EListError.
-    std::u16string_view rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim = {},
-                           int item = 1);
+    std::string_view rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim = {},
+                             int item = 1);
     // Level nivel and Grupo become text, as if a cut had given it; empty
     // text leaves nothing for the deeper cuts to find. A level outside 1 to
     // 10 raises EListError.
-    void SetNivel(int nivel, std::u16string_view text);
+    void SetNivel(int nivel, std::string_view text);
     // The content of the first TAG field in Grupo converted by Tipo. With
     // TAGparada, a field that lies after the first TAGparada start tag is not read.
     FieldValue rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada = {});
@@ -84,8 +91,8 @@ private:
 
     // A piece of a shared, immutable text.
     struct TText {
-        std::shared_ptr<const std::u16string> Buffer;
-        std::u16string_view View;
+        std::shared_ptr<const std::string> Buffer;
+        std::string_view View;
 
         bool SameAs(const TText& other) const
         {
@@ -94,14 +101,14 @@ private:
     };
     // A text searched for tags: through the index when it lies in Arquivo.
     struct TScope {
-        std::u16string_view Text;
-        std::size_t Base = std::u16string_view::npos;  // Text's index in Arquivo; npos when outside
+        std::string_view Text;
+        std::size_t Base = std::string_view::npos;  // Text's index in Arquivo; npos when outside
     };
     // The first occurrence of a pattern at or after From is at At (npos: none);
     // so it is also the first one from any offset between From and At.
     struct TNextOccurrence {
-        std::size_t From = std::u16string_view::npos;
-        std::size_t At = std::u16string_view::npos;
+        std::size_t From = std::string_view::npos;
+        std::size_t At = std::string_view::npos;
 
         std::size_t Find(const TLeitor& leitor, const TScope& scope, const TNamed& named, const TTag& tag,
                          std::size_t offset);
@@ -117,29 +124,36 @@ private:
     // Looks names up without copying them.
     struct TNameHash {
         using is_transparent = void;
-        std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     // The memos of one level; those of former parent texts are kept for their
     // names and reset on use.
     struct TLevelMemo {
         TText Parent;
         std::uint64_t ParentNumber = 0;
-        std::unordered_map<std::u16string, TEndTagMemo, TNameHash, std::equal_to<>> ByEndTag;
+        std::unordered_map<std::string, TEndTagMemo, TNameHash, std::equal_to<>> ByEndTag;
+    };
+    // A tag name given as native text, in UTF-8 (kept in one of the reader's buffers).
+    struct TName {
+        std::string Buffer;
+        std::string_view Of(std::u16string_view name);
     };
 
     static void CheckLevel(int nivel);
-    TText Share(std::u16string_view view) const;
-    TEndTagMemo& MemoFor(int nivel, std::u16string_view endName);
+    TText Share(std::string_view view) const;
+    TEndTagMemo& MemoFor(int nivel, std::string_view endName);
     std::size_t SkipItems(TEndTagMemo& memo, const TScope& parent, const TNamed& named, const TTag& endTag,
                           int skips);
     // The scope of text, indexing Arquivo on first use when text lies in it.
-    TScope ScopeOf(std::u16string_view text);
+    TScope ScopeOf(std::string_view text);
     // The index's tags filed under name, none outside Arquivo.
-    TNamed Named(const TScope& scope, std::u16string_view name) const;
+    TNamed Named(const TScope& scope, std::string_view name) const;
     // The first occurrence of tag in the scope's text from `from` on, whole
     // before `to`; named is Named(scope, tag.Name).
     std::size_t Find(const TScope& scope, const TNamed& named, const TTag& tag, std::size_t from, std::size_t to,
                      bool ignoreCase) const;
+    // Counts the text a field or attribute read takes out of the document.
+    void Spend(std::size_t length);
 
     TText arquivo_;
     TText grupo_;
@@ -149,12 +163,13 @@ private:
     // An indexed document set aside when a shorter text replaced it, so that
     // setting it again (after reading its pieces one by one) finds it indexed.
     struct TIndexedText {
-        std::shared_ptr<const std::u16string> Text;  // null: none
+        std::shared_ptr<const std::string> Text;  // null: none
         TTagIndex Index;
     };
 
     TTagIndex index_;  // of Arquivo, built on first use
     bool indexed_ = false;
     TIndexedText aside_;
-    TDecodeBudget decodeBudget_;
+    std::size_t textLeft_ = 0;  // what the fields may still read of the document
+    TName startName_, endName_;
 };

@@ -1,6 +1,7 @@
 #include "fiscal/common/pcnLeitorCampo.h"
 
 #include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
@@ -116,9 +117,12 @@ const TDateTimeLayout* FixedDateLayout(TpcnTipoCampo kind)
 
 } // namespace
 
-FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::u16string_view tag, std::u16string_view content,
-                               bool floatIsIntString, TDecodeBudget& budget)
+FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::string_view tag, std::string_view utf8,
+                               bool floatIsIntString)
 {
+    if (kind == TpcnTipoCampo::tcStr)
+        return DecodeXmlValue(utf8);
+    const std::u16string content = Utf8Text(utf8);
     if (const std::optional<std::int16_t> decimals = ImpliedDecimals(kind))
         return floatIsIntString ? ImpliedDecimalsToFloat(content, *decimals) : ParseFloatOrDefault(content, 0);
     if (kind == TpcnTipoCampo::tcDatHor)
@@ -126,11 +130,10 @@ FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::u16string_view tag, std:
     if (const TDateTimeLayout* layout = FixedDateLayout(kind))
         return content.empty() ? FieldValue{std::int32_t{0}} : ReadDateTime(content, *layout, false);
     switch (kind) {
-    case TpcnTipoCampo::tcStr: return DecodeXmlValue(content, budget);
-    case TpcnTipoCampo::tcEsp: return std::u16string(content);
+    case TpcnTipoCampo::tcEsp: return content;
     case TpcnTipoCampo::tcInt: return DigitsOr0<std::int32_t>(content);
     case TpcnTipoCampo::tcInt64: return DigitsOr0<std::int64_t>(content);
     default:
-        throw EFiscalException(Concat(u"Tag <", UpperAZ(tag), u"> com conteúdo inválido. ", content));
+        throw EFiscalException(Concat(u"Tag <", UpperAZ(Utf8Text(tag)), u"> com conteúdo inválido. ", content));
     }
 }

@@ -1,9 +1,11 @@
 #include "fiscal/cte/CTeConhecimentos.h"
 
 #include "fiscal/common/FiscalUtilMath.h"
+#include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/cte/CTeHolder.h"
 #include "fiscal/cte/pcteCTeR.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -23,7 +25,7 @@ TCTeHolder& RequireHolder(TCTeHolder* owner)
 
 }  // namespace
 
-const TDocumentKind Conhecimento::Kind{kCTeForms, false, {}};
+const TDocumentKind Conhecimento::Kind{kCTeForms, {}};
 
 Conhecimento::Conhecimento(const TConhecimentos& Collection2)
 {
@@ -43,20 +45,16 @@ Conhecimento::Conhecimento(const TConhecimentos& Collection2)
 
 bool Conhecimento::LerXML(std::u16string_view AXML)
 {
-    return Ler(PrepareForReading(AXML, Kind));
+    const auto text = std::make_shared<const std::string>(PlainXmlOfText(AXML));
+    LerDocumento(text, *text);
+    return true;
 }
 
-bool Conhecimento::LerXML(std::string_view AXML)
-{
-    return Ler(PrepareForReading(AXML, Kind));
-}
-
-bool Conhecimento::Ler(std::u16string texto)
+void Conhecimento::LerDocumento(std::shared_ptr<const std::string> file, std::string_view document)
 {
     pcteCTe::TCTeR reader(CTe);
-    reader.Leitor.SetArquivo(std::move(texto));
+    reader.Leitor.SetArquivo(PrepareForReading(std::move(file), document, Kind));
     reader.LerXml();
-    return true;
 }
 
 TConhecimentos::TConhecimentos(TCTeHolder* AOwner) : TDocumentList(RequireHolder(AOwner)) {}

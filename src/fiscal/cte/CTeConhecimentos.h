@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ class Conhecimento : public TFiscalDocument {
 public:
     // CT-e OS, GTV-e and CT-e files, in that order: the first form whose
     // document end tag occurs in a file cuts it, CT-e when none does. No
-    // declaration is added to a file and no namespace is removed.
+    // namespace is removed.
     static const TDocumentKind Kind;
 
     // A new document with the presets of the owning list's holder.
@@ -25,13 +26,9 @@ public:
 
     // Reads the text of one document into CTe; raises the reader's errors.
     bool LerXML(std::u16string_view AXML);
-    // The same for a text given as its bytes, each one character (as a file
-    // loaded by the list gives them).
-    bool LerXML(std::string_view AXML);
     void SetXML(std::u16string_view value) { LerXML(value); }
-
-private:
-    bool Ler(std::u16string texto);
+    // Reads one document of a loaded file's plain text, which it shares.
+    void LerDocumento(std::shared_ptr<const std::string> file, std::string_view document);
 };
 
 // The transport documents of the holder: loads files and splits them into documents.

@@ -1,20 +1,28 @@
 #include "fiscal/cte/pcteEnvEventoCTe.h"
 
-#include "fiscal/common/TextFile.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
+#include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/cte/pcteRetEnvEventoCTe.h"
 
 namespace pcteEventoCTe {
 
 bool TEventoCTe::LerXML(const std::filesystem::path& CaminhoArquivo)
 {
-    return LerXMLFromString(LoadTextFile(CaminhoArquivo));
+    std::string texto = PlainXmlOfFileLines(CaminhoArquivo);
+    std::u16string xml = Utf8Text(texto);
+    return Ler(std::move(texto), std::move(xml));
 }
 
 bool TEventoCTe::LerXMLFromString(const std::u16string& AXML)
 {
-    XML = AXML;
+    return Ler(PlainXmlOfText(AXML), AXML);
+}
+
+bool TEventoCTe::Ler(std::string texto, std::u16string AXML)
+{
+    XML = std::move(AXML);
     TRetEventoCTe leitor;
-    leitor.Leitor.SetArquivo(AXML);
+    leitor.Leitor.SetArquivo(std::move(texto));
     if (!leitor.LerXml())
         return false;
 

@@ -27,12 +27,16 @@ public:
     std::u16string XML;  // the text last given to LerXMLFromString
     TVersaoCTe VersaoDF = TVersaoCTe::ve200;  // never read
 
-    // LerXMLFromString of the file's text (LoadTextFile). A file that cannot
-    // be read raises EFOpenError.
+    // LerXMLFromString of the file's text, read as lines
+    // (PlainXmlOfFileLines). A file that cannot be read raises EFOpenError.
     bool LerXML(const std::filesystem::path& CaminhoArquivo);
     // True when the text holds an event or a reply: one item is then appended
     // to Evento. False otherwise, Evento unchanged. Never raises for any text.
     bool LerXMLFromString(const std::u16string& AXML);
+
+private:
+    // The same for a text in its plain form, given too as XML.
+    bool Ler(std::string texto, std::u16string AXML);
 };
 
 }  // namespace pcteEventoCTe

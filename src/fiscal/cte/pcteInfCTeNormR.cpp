@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fiscal/common/FiscalCurrency.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/cte/pcteInfCTeNormCampos.h"
@@ -24,11 +25,16 @@ double RoundTo4(double value)
 
 // The apportioned quantity of a transport unit: its last qtdRat, counted only
 // when it ends after the unit's last cargo unit.
-double QtdRatUnidTransp(std::u16string_view grupo)
+double QtdRatUnidTransp(std::string_view grupo)
 {
-    const int fimCarga = FindLastOccurrence(u"</infUnidCarga>", grupo);
-    const int inicio = FindLastOccurrence(u"<qtdRat>", grupo);
-    const int fim = FindLastOccurrence(u"</qtdRat>", grupo);
+    // Positions from 1 of the last occurrences, 0 for none.
+    auto last = [grupo](std::string_view tag) {
+        const std::size_t at = grupo.rfind(tag);
+        return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+    };
+    const int fimCarga = last("</infUnidCarga>");
+    const int inicio = last("<qtdRat>");
+    const int fim = last("</qtdRat>");
     if (fimCarga >= fim)
         return 0;
     constexpr int kTamanhoTag = 8;
@@ -36,7 +42,7 @@ double QtdRatUnidTransp(std::u16string_view grupo)
     const int tamanho = fim - inicio - kTamanhoTag;
     if (tamanho <= 0 || desde >= static_cast<int>(grupo.size()))
         return 0;
-    return RoundTo4(ParseFloatOrDefault(grupo.substr(desde, tamanho), 0));
+    return RoundTo4(ParseFloatOrDefault(Utf8Text(grupo.substr(desde, tamanho)), 0));
 }
 
 }  // namespace

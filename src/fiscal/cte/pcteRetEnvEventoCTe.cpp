@@ -1,5 +1,6 @@
 #include "fiscal/cte/pcteRetEnvEventoCTe.h"
 
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/RepeatedGroups.h"
 
 #include "fiscal/cte/pcteEventoCTeCampos.h"
@@ -20,7 +21,7 @@ bool TRetEventoCTe::LerXml() noexcept
 
 bool TRetEventoCTe::LerEvento()
 {
-    if (Leitor.rExtrai(1, u"eventoCTe").empty() && Leitor.rExtrai(1, u"evento").empty())
+    if (!LerGrupoCompleto(Leitor, 1, u"eventoCTe") && !LerGrupoCompleto(Leitor, 1, u"evento"))
         return false;
     if (!Leitor.rExtrai(2, u"infEvento").empty()) {
         InfEvento.Id = AsText(Leitor.rAtributo(u"Id=", u"infEvento"));
@@ -76,7 +77,7 @@ bool TRetEventoCTe::LerRetorno()
     versao = AsText(Leitor.rAtributo(u"versao"));
     ForEachRepeatedGroup(Leitor, 2, u"infEvento", [&](int) {
         TRetInfEvento& ret = retEvento.New().RetInfEvento;
-        ret.XML = std::u16string(Leitor.Grupo());
+        ret.XML = Utf8Text(Leitor.Grupo());
         ret.Id = AsText(Leitor.rAtributo(u"Id", u"infEvento"));
         ReadFields(Leitor, CamposRetInfEvento, ret);
         tpAmb = ret.tpAmb;

@@ -1,9 +1,11 @@
 #include "fiscal/nfe/NFeNotasFiscais.h"
 
 #include "fiscal/common/FiscalUtilMath.h"
+#include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/nfe/NFeHolder.h"
 #include "fiscal/nfe/pcnNFeR.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -21,7 +23,7 @@ TNFeHolder& RequireHolder(TNFeHolder* owner)
 
 }  // namespace
 
-const TDocumentKind NotaFiscal::Kind{kNFeForms, true, u" xmlns=\"http://www.portalfiscal.inf.br/nfe\""};
+const TDocumentKind NotaFiscal::Kind{kNFeForms, " xmlns=\"http://www.portalfiscal.inf.br/nfe\""};
 
 NotaFiscal::NotaFiscal(const TNotasFiscais& Collection2)
 {
@@ -45,20 +47,16 @@ NotaFiscal::NotaFiscal(const TNotasFiscais& Collection2)
 
 bool NotaFiscal::LerXML(std::u16string_view AXML)
 {
-    return Ler(PrepareForReading(AXML, Kind));
+    const auto text = std::make_shared<const std::string>(PlainXmlOfText(AXML));
+    LerDocumento(text, *text);
+    return true;
 }
 
-bool NotaFiscal::LerXML(std::string_view AXML)
-{
-    return Ler(PrepareForReading(AXML, Kind));
-}
-
-bool NotaFiscal::Ler(std::u16string texto)
+void NotaFiscal::LerDocumento(std::shared_ptr<const std::string> file, std::string_view document)
 {
     pcnNFe::TNFeR reader(NFe);
-    reader.Leitor.SetArquivo(std::move(texto));
+    reader.Leitor.SetArquivo(PrepareForReading(std::move(file), document, Kind));
     reader.LerXml();
-    return true;
 }
 
 TNotasFiscais::TNotasFiscais(TNFeHolder* AOwner) : TDocumentList(RequireHolder(AOwner)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,8 @@ class TNotasFiscais;
 class NotaFiscal : public TFiscalDocument {
 public:
     // NF-e files: documents end with "</NFe>", wrapped ones with "</nfeProc>"
-    // or "</procNFe>"; a file without a declaration is taken as UTF-8; the
-    // NF-e default namespace declaration is removed before reading.
+    // or "</procNFe>"; the NF-e default namespace declaration is removed
+    // before reading.
     static const TDocumentKind Kind;
 
     // A new document with the presets of the owning list's holder.
@@ -25,13 +26,9 @@ public:
 
     // Reads the text of one document into NFe; raises the reader's errors.
     bool LerXML(std::u16string_view AXML);
-    // The same for a text given as its bytes, each one character (as a file
-    // loaded by the list gives them).
-    bool LerXML(std::string_view AXML);
     void SetXML(std::u16string_view value) { LerXML(value); }
-
-private:
-    bool Ler(std::u16string texto);
+    // Reads one document of a loaded file's plain text, which it shares.
+    void LerDocumento(std::shared_ptr<const std::string> file, std::string_view document);
 };
 
 // The NF-e documents of the holder: loads files and splits them into documents.

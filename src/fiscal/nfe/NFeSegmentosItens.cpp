@@ -1,41 +1,30 @@
 #include "fiscal/nfe/NFeSegmentosItens.h"
 
-#include "fiscal/common/FiscalUtilStrings.h"
-#include "fiscal/common/TextSearch.h"
-
 #include <algorithm>
 
 namespace {
 
-constexpr std::size_t npos = std::u16string_view::npos;
-constexpr std::u16string_view kInicioItem = u"<det nItem=";
-constexpr std::u16string_view kFimItem = u"</det>";
-
-// The first position of text holding "\r\n"; npos for none.
-std::size_t FindLineBreak(std::u16string_view text, std::size_t from)
-{
-    for (std::size_t cr = FindChar(text, u'\r', from); cr != npos; cr = FindChar(text, u'\r', cr + 1))
-        if (cr + 1 < text.size() && text[cr + 1] == u'\n')
-            return cr;
-    return npos;
-}
+constexpr std::size_t npos = std::string_view::npos;
+constexpr std::string_view kInicioItem = "<det nItem=";
+constexpr std::string_view kFimItem = "</det>";
+constexpr std::string_view kQuebra = "\r\n";
 
 }  // namespace
 
-TSegmentosItens::TSegmentosItens(std::u16string_view documento)
+TSegmentosItens::TSegmentosItens(std::string_view documento)
 {
-    const std::size_t inicio = FindPattern(documento, kInicioItem);
-    const std::size_t total = FindPattern(documento, u"<total");
+    const std::size_t inicio = documento.find(kInicioItem);
+    const std::size_t total = documento.find("<total");
     if (inicio == npos || total == npos || total <= inicio)
         return;
     Texto = documento.substr(inicio, total - inicio);
-    std::size_t quebra = FindLineBreak(Texto, 0);
+    std::size_t quebra = Texto.find(kQuebra);
     if (quebra == npos)
         return;
     // Each "\r\n" is dropped; the stretches between are copied whole.
     SemQuebras.reserve(Texto.size());
     std::size_t copiado = 0;
-    for (; quebra != npos; quebra = FindLineBreak(Texto, quebra + 2)) {
+    for (; quebra != npos; quebra = Texto.find(kQuebra, quebra + 2)) {
         SemQuebras.append(Texto, copiado, quebra - copiado);
         copiado = quebra + 2;
     }
@@ -43,22 +32,22 @@ TSegmentosItens::TSegmentosItens(std::u16string_view documento)
     Texto = SemQuebras;
 }
 
-std::size_t TSegmentosItens::Encontrar(std::u16string_view padrao) const
+std::size_t TSegmentosItens::Encontrar(std::string_view padrao) const
 {
     // A match that starts in the gaps crosses into the uncut part.
     const std::size_t cauda = std::min(Lacunas.size(), padrao.size() - 1);
-    const std::u16string_view resto = Texto.substr(Inicio);
+    const std::string_view resto = Texto.substr(Inicio);
     for (std::size_t at = Lacunas.size() - cauda; at < Lacunas.size(); ++at) {
         const std::size_t naLacuna = Lacunas.size() - at;
-        if (std::u16string_view(Lacunas).substr(at) == padrao.substr(0, naLacuna) &&
+        if (std::string_view(Lacunas).substr(at) == padrao.substr(0, naLacuna) &&
             resto.starts_with(padrao.substr(naLacuna)))
             return at;
     }
-    const std::size_t at = FindPattern(resto, padrao);
+    const std::size_t at = resto.find(padrao);
     return at == npos ? npos : Lacunas.size() + at;
 }
 
-bool TSegmentosItens::Proximo(std::u16string& segmento)
+bool TSegmentosItens::Proximo(std::string& segmento)
 {
     const std::size_t inicio = Encontrar(kInicioItem);
     const std::size_t fim = Encontrar(kFimItem);

@@ -15,19 +15,19 @@
 // cut is a view into the document, which must then outlive the segments.
 class TSegmentosItens {
 public:
-    explicit TSegmentosItens(std::u16string_view documento);
+    explicit TSegmentosItens(std::string_view documento);
 
     // The next segment; false when there is none.
-    bool Proximo(std::u16string& segmento);
+    bool Proximo(std::string& segmento);
 
 private:
     // The position of the first occurrence in the working text; npos for none.
-    std::size_t Encontrar(std::u16string_view padrao) const;
+    std::size_t Encontrar(std::string_view padrao) const;
 
     // The working text without its CR LF pairs, when it had any.
-    std::u16string SemQuebras;
-    std::u16string_view Texto;
+    std::string SemQuebras;
+    std::string_view Texto;
     std::size_t Inicio = 0;
     // No complete start or end pattern ever lies inside the gaps.
-    std::u16string Lacunas;
+    std::string Lacunas;
 };

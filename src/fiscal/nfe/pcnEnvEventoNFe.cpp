@@ -1,19 +1,28 @@
 #include "fiscal/nfe/pcnEnvEventoNFe.h"
 
-#include "fiscal/common/TextFile.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
+#include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/nfe/pcnRetEnvEventoNFe.h"
 
 namespace pcnEventoNFe {
 
 bool TEventoNFe::LerXML(const std::filesystem::path& CaminhoArquivo)
 {
-    return LerXMLFromString(LoadTextFile(CaminhoArquivo));
+    std::string texto = PlainXmlOfFileLines(CaminhoArquivo);
+    std::u16string xml = Utf8Text(texto);
+    return Ler(std::move(texto), std::move(xml));
 }
 
 bool TEventoNFe::LerXMLFromString(std::u16string AXML)
 {
+    std::string texto = PlainXmlOfText(AXML);
+    return Ler(std::move(texto), std::move(AXML));
+}
+
+bool TEventoNFe::Ler(std::string texto, std::u16string AXML)
+{
     TRetEventoNFe leitura;
-    leitura.Leitor.SetArquivo(AXML);
+    leitura.Leitor.SetArquivo(std::move(texto));
     if (!leitura.LerXml())
         return false;
 

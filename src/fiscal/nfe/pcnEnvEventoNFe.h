@@ -26,13 +26,17 @@ public:
     TInfEventoCollection Evento;
     std::u16string Versao;
 
-    // LerXMLFromString of the file's text, read as lines (LoadTextFile); a
-    // file that cannot be read raises EFOpenError.
+    // LerXMLFromString of the file's text, read as lines
+    // (PlainXmlOfFileLines); a file that cannot be read raises EFOpenError.
     bool LerXML(const std::filesystem::path& CaminhoArquivo);
     // True when the text holds an event or a reply to one: one item is then
     // appended, made of the first event and the first reply entry. Otherwise
     // false, and Evento is left as it was.
     bool LerXMLFromString(std::u16string AXML);
+
+private:
+    // The same for a text in its plain form, given too as the item's XML.
+    bool Ler(std::string texto, std::u16string AXML);
 };
 
 }  // namespace pcnEventoNFe

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/nfe/NFeSegmentosItens.h"
@@ -11,37 +12,37 @@
 namespace pcnNFe {
 namespace {
 
-constexpr std::size_t npos = std::u16string_view::npos;
-constexpr std::u16string_view kPrefixoItem = u"Item ";
+constexpr std::size_t npos = std::string_view::npos;
+constexpr std::string_view kPrefixoItem = "Item ";
 
 // The number in the segment's start tag, up to the quote that follows
 // "nItem=": a window as long as the position (from 1) of that quote's first
 // occurrence, cut at the quote. Text that is no whole number raises.
-std::int32_t NumeroItem(std::u16string_view segmento)
+std::int32_t NumeroItem(std::string_view segmento)
 {
-    const std::size_t nome = segmento.find(u"nItem=");
+    const std::size_t nome = segmento.find("nItem=");
     const std::size_t aspas = nome == npos ? npos : nome + 6;
     if (aspas >= segmento.size())
         return StrToInt({});
-    const char16_t aspa = segmento[aspas];
+    const char aspa = segmento[aspas];
     const std::size_t tamanho = segmento.find(aspa) + 1;
-    std::u16string_view numero = segmento.substr(std::min(aspas + 1, segmento.size()), tamanho);
-    return StrToInt(numero.substr(0, numero.find(aspa)));
+    std::string_view numero = segmento.substr(std::min(aspas + 1, segmento.size()), tamanho);
+    return StrToInt(Utf8Text(numero.substr(0, numero.find(aspa))));
 }
 
 }  // namespace
 
 void TNFeR::LerDet()
 {
-    std::u16string documento = Leitor.Arquivo();
+    std::string documento = Leitor.Arquivo();
     TSegmentosItens segmentos(documento);
     NFe.Det.Clear();
-    std::u16string segmento;
+    std::string segmento;
     while (segmentos.Proximo(segmento)) {
-        Leitor.SetArquivo(Concat(kPrefixoItem, segmento));
+        Leitor.SetArquivo(std::string(kPrefixoItem).append(segmento));
         const std::int32_t numero = NumeroItem(segmento);
         // The item's group is its own segment, however its number is written.
-        Leitor.SetNivel(1, std::u16string_view(Leitor.Arquivo()).substr(kPrefixoItem.size()));
+        Leitor.SetNivel(1, std::string_view(Leitor.Arquivo()).substr(kPrefixoItem.size()));
         TDetCollectionItem& item = NFe.Det.New();
         item.Prod.nItem = numero;
         LerItem(item);

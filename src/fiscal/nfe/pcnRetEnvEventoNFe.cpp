@@ -1,6 +1,5 @@
 #include "fiscal/nfe/pcnRetEnvEventoNFe.h"
 
-#include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/RepeatedGroups.h"
 #include "fiscal/nfe/pcnEventoNFeCampos.h"
@@ -20,7 +19,7 @@ bool TRetEventoNFe::LerXml() noexcept
 
 bool TRetEventoNFe::LerEvento()
 {
-    if (Leitor.rExtrai(1, u"evento").empty())
+    if (!LerGrupoCompleto(Leitor, 1, u"evento"))
         return false;
     if (!Leitor.rExtrai(2, u"infEvento").empty()) {
         ReadFields(Leitor, CamposInfEvento, InfEvento);
@@ -45,7 +44,7 @@ bool TRetEventoNFe::LerRetorno()
     ReadFields(Leitor, CamposRetEvento, *this);
     ForEachRepeatedGroup(Leitor, 2, u"infEvento", [&](int) {
         TRetInfEvento& retorno = retEvento.New().RetInfEvento;
-        retorno.XML = TextToAnsiBytes(EncodeXmlAsUtf8(Leitor.Grupo()));
+        retorno.XML = Utf8XmlBytes(Leitor.Grupo());
         ReadFields(Leitor, CamposRetInfEvento, retorno);
         ForEachRepeatedGroup(Leitor, 3, u"chNFePend",
                              [&](int) { ReadFields(Leitor, CamposChNFePend, retorno.chNFePend.New()); });

@@ -7,11 +7,11 @@
 
 namespace {
 
-std::vector<std::u16string> Itens(std::u16string_view documento)
+std::vector<std::string> Itens(std::string_view documento)
 {
     pcnCFe::TItensCFe itens(documento);
-    std::vector<std::u16string> cortados;
-    for (std::u16string item = itens.Proximo(); !item.empty(); item = itens.Proximo())
+    std::vector<std::string> cortados;
+    for (std::string item = itens.Proximo(); !item.empty(); item = itens.Proximo())
         cortados.push_back(item);
     return cortados;
 }
@@ -20,27 +20,27 @@ std::vector<std::u16string> Itens(std::u16string_view documento)
 // them included: a tag split around a group is whole once the group is out.
 TEST(ItensCFe, EachGroupIsCutFromWhatTheFormerOnesLeave)
 {
-    using V = std::vector<std::u16string>;
+    using V = std::vector<std::string>;
     const struct {
-        std::u16string documento;
+        std::string documento;
         V itens;
     } casos[] = {
-        {u"<det nItem=\"1\">a</det> <det nItem=\"2\">b</det><total/>",
-         V{u"<det nItem=\"1\">a</det>", u"<det nItem=\"2\">b</det>"}},
-        {u"<det nItem=\"1\">a</det><total/><det nItem=\"2\">b</det>", V{u"<det nItem=\"1\">a</det>"}},
-        {u"<det nItem=\"1\">a</det>", V{}},
-        {u"<total/><det nItem=\"1\">a</det>", V{}},
-        {u"<det nItem=\"1\">a<total/></det>", V{}},
-        {u"<det nItem=\"1\">a</det></det><det nItem=\"2\">b</det><total/>", V{u"<det nItem=\"1\">a</det>"}},
-        {u"<det nItem=\"1\">a</det><det nIt<det nItem=\"2\">b</det>em=\"3\">c</det><total/>",
-         V{u"<det nItem=\"1\">a</det>", u"<det nItem=\"2\">b</det>", u"<det nItem=\"3\">c</det>"}},
-        {u"<det nItem=\"1\">a</d<det nItem=\"2\">b</det>et><total/>",
-         V{u"<det nItem=\"1\">a</d<det nItem=\"2\">b</det>"}},
-        {u"<det nItem=\"1\">a</det>x</de<det nItem=\"2\">b</det>t><det nItem=\"3\">c</det><total/>",
-         V{u"<det nItem=\"1\">a</det>", u"<det nItem=\"2\">b</det>"}},
+        {"<det nItem=\"1\">a</det> <det nItem=\"2\">b</det><total/>",
+         V{"<det nItem=\"1\">a</det>", "<det nItem=\"2\">b</det>"}},
+        {"<det nItem=\"1\">a</det><total/><det nItem=\"2\">b</det>", V{"<det nItem=\"1\">a</det>"}},
+        {"<det nItem=\"1\">a</det>", V{}},
+        {"<total/><det nItem=\"1\">a</det>", V{}},
+        {"<det nItem=\"1\">a<total/></det>", V{}},
+        {"<det nItem=\"1\">a</det></det><det nItem=\"2\">b</det><total/>", V{"<det nItem=\"1\">a</det>"}},
+        {"<det nItem=\"1\">a</det><det nIt<det nItem=\"2\">b</det>em=\"3\">c</det><total/>",
+         V{"<det nItem=\"1\">a</det>", "<det nItem=\"2\">b</det>", "<det nItem=\"3\">c</det>"}},
+        {"<det nItem=\"1\">a</d<det nItem=\"2\">b</det>et><total/>",
+         V{"<det nItem=\"1\">a</d<det nItem=\"2\">b</det>"}},
+        {"<det nItem=\"1\">a</det>x</de<det nItem=\"2\">b</det>t><det nItem=\"3\">c</det><total/>",
+         V{"<det nItem=\"1\">a</det>", "<det nItem=\"2\">b</det>"}},
     };
     for (const auto& caso : casos)
-        EXPECT_EQ(Itens(caso.documento), caso.itens) << std::string(caso.documento.begin(), caso.documento.end());
+        EXPECT_EQ(Itens(caso.documento), caso.itens) << caso.documento;
 }
 
 }  // namespace

@@ -142,9 +142,10 @@ TEST_F(CFeReader, ItemsComeFromTheirAttributesBetweenTheFirstDetAndTheFirstTotal
     ASSERT_EQ(simples.Det.Count(), 1);
     EXPECT_EQ(simples.Det.ItemAt(0).nItem, 7);
 
-    cfe.Clear();
-    EXPECT_THROW(cfe.SetXMLString(Versao("0.08", item("'1'", "A") + "<total/>")), EConvertError);
-    EXPECT_EQ(cfe.XMLOriginal(), "");
+    // The version and the item numbers need not share their quotes.
+    const TCFe& misturado = Ler(Versao("0.08", item("'5'", "M") + "<total/>"));
+    ASSERT_EQ(misturado.Det.Count(), 1);
+    EXPECT_EQ(misturado.Det.ItemAt(0).nItem, 5);
 }
 
 // However its number is written, an item reads its own product and taxes.
@@ -295,8 +296,8 @@ protected:
     std::filesystem::path pasta_;
 };
 
-// Only the receipt decodes a file that declares UTF-8.
-TEST_F(CFeFile, AUtf8FileReadsWithItsAccentsAsAReceiptAndByteForByteAsACancellation)
+// The receipt and the cancellation both read a UTF-8 file with its accents.
+TEST_F(CFeFile, AUtf8FileReadsWithItsAccentsAsAReceiptAndAsACancellation)
 {
     const std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
                               Recibo("Id=\"CFe1\"", "<emit><xNome>\xC3\x81\xC3\x8D\xC3\x8F\xC3\x90\xC3\x9D \xC3\xA9</xNome></emit>");
@@ -309,7 +310,7 @@ TEST_F(CFeFile, AUtf8FileReadsWithItsAccentsAsAReceiptAndByteForByteAsACancellat
 
     pcnCFeCanc::TCFeCanc cancelamento;
     ASSERT_TRUE(cancelamento.LoadFromFile(arquivo));
-    EXPECT_EQ(cancelamento.Emit.xNome, u"\u00C3\u0081\u00C3\u008D\u00C3\u008F\u00C3\u0090\u00C3\u009D \u00C3\u00A9");
+    EXPECT_EQ(cancelamento.Emit.xNome, u"ÁÍÏÐÝ é");
 }
 
 TEST_F(CFeFile, AFailedLoadKeepsTheFormerFileName)

@@ -1,16 +1,14 @@
 #include "fiscal/common/CodePage.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/DFeUtil.h"
-#include "fiscal/common/DocumentList.h"
 #include "fiscal/common/FiscalDocument.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
-#include "fiscal/common/TextFile.h"
 #include "fiscal/nfe/NFeNotasFiscais.h"
 #include "PlainPreparation.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <random>
 
 namespace {
@@ -47,56 +45,22 @@ private:
 
 } // namespace
 
-// The text a reader reads: the plain steps are narrowing, replacing the
-// entities one after another, and removing the namespace declaration.
+// The text a reader reads: the plain steps are replacing the entities one
+// after another, making every line end LF and removing the namespace
+// declaration. XMLOriginal is the UTF-8 form of the text.
 TEST(DocumentPreparation, GivesWhatThePlainStepsGiveOnRandomTexts)
 {
-    auto plain = [](const std::u16string& document) {
-        return ReplaceAllIfPresent(PlainEntityTranslation(TextToAnsiBytes(document), DeclaresUtf8Encoding(document)),
-                                   NotaFiscal::Kind.NamespaceDeclaration, u"");
-    };
     RandomTexts texts;
     for (int round = 0; round < 3000; ++round) {
-        const std::string bytes = texts.Next();
-        const std::u16string text = AnsiBytesToText(bytes);
-        for (const std::u16string& document : {text, Utf8BytesToTextReplacing(bytes)}) {
-            TDocumentUnderTest prepared;
-            ASSERT_EQ(prepared.PrepareForReading(document, NotaFiscal::Kind), plain(document))
-                << TextToUtf8Bytes(document);
-            ASSERT_EQ(prepared.XMLOriginal(), EncodeXmlAsUtf8(document));
-        }
-        // The same text given as its bytes, never widened.
-        TDocumentUnderTest fromBytes;
-        ASSERT_EQ(fromBytes.PrepareForReading(std::string_view(bytes), NotaFiscal::Kind), plain(text)) << bytes;
-        ASSERT_EQ(fromBytes.XMLOriginal(), EncodeXmlAsUtf8(text));
+        const auto text = std::make_shared<const std::string>(Utf8BytesReplacing(texts.Next()));
+        const std::u16string native = Utf8Text(*text);
+        std::u16string plain = PlainEntityReplacement(native);
+        plain = ReplaceOccurrences(plain, u"\r\n", u"\n", {.ReplaceAll = true});
+        plain = ReplaceOccurrences(plain, u"\r", u"\n", {.ReplaceAll = true});
+        plain = ReplaceAllIfPresent(plain, Utf8Text(NotaFiscal::Kind.NamespaceDeclaration), u"");
+        TDocumentUnderTest prepared;
+        ASSERT_EQ(prepared.PrepareForReading(text, *text, NotaFiscal::Kind), TextToUtf8Bytes(plain)) << *text;
+        ASSERT_EQ(prepared.XMLOriginal(),
+                  DeclaresUtf8Encoding(native) ? AnsiBytesToText(*text) : EncodeXmlAsUtf8(native));
     }
-}
-
-// The text of a file as a document list loads it, step by step: its bytes
-// widened, behind the UTF-8 declaration when the kind adds one.
-std::u16string PlainFileText(const std::filesystem::path& file, const TDocumentKind& kind)
-{
-    const std::u16string text = AnsiBytesToText(LoadFileBytes(file));
-    return kind.AddsUtf8Declaration ? AddXmlDeclarationIfMissing(text, kUtf8XmlDeclaration) : text;
-}
-
-// The text a document list cuts, from a text and from a file's bytes.
-TEST(DocumentPreparation, ListTextsGiveWhatThePlainStepsGiveOnRandomTexts)
-{
-    const std::filesystem::path file = std::filesystem::path(TM_TEST_BINARY_DIR) / "document-list-text.xml";
-    const TDocumentKind withoutDeclaration{NotaFiscal::Kind.Forms, false, {}};
-    RandomTexts texts;
-    for (int round = 0; round < 3000; ++round) {
-        const std::u16string text = AnsiBytesToText(texts.Next());
-        ASSERT_EQ(DocumentListText(text), TextToAnsiBytes(DecodeUtf8XmlText(text))) << TextToUtf8Bytes(text);
-    }
-    for (int round = 0; round < 400; ++round) {
-        const std::string bytes = texts.Next();
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-        for (const TDocumentKind* kind : {&NotaFiscal::Kind, &withoutDeclaration})
-            ASSERT_EQ(DocumentFileListText(file, *kind),
-                      TextToAnsiBytes(DecodeUtf8XmlText(PlainFileText(file, *kind))))
-                << bytes;
-    }
-    std::filesystem::remove(file);
 }

@@ -9,104 +9,53 @@
 
 #include <random>
 
-namespace {
-
-// The hexadecimal-reference loop written out plainly: restart from the
-// beginning and replace every occurrence of the first reference.
-std::u16string PlainHexLoop(std::u16string value)
-{
-    for (std::size_t at = value.find(u"&#x"); at != std::u16string::npos; at = value.find(u"&#x")) {
-        const std::size_t semicolon = value.find(u';', at);
-        const std::u16string ref =
-            value.substr(at, semicolon == std::u16string::npos ? std::u16string::npos : semicolon + 1 - at);
-        std::u16string digits = ReplaceOccurrences(ref, u"&#x", u"", {.ReplaceAll = true});
-        digits = ReplaceOccurrences(digits, u";", u"", {.ReplaceAll = true});
-        std::string bytes;
-        const std::u16string replacement = TryHexPairsToBytes(digits, bytes) ? AnsiBytesToText(bytes) : digits;
-        value = ReplaceOccurrences(value, ref, replacement, {.ReplaceAll = true});
-    }
-    return Trim(value);
-}
-
-} // namespace
-
-TEST(DecodeXmlValue, DecodesTheFiveEntitiesThenHexadecimalReferencesAsBytePairs)
+TEST(DecodeXmlValue, DecodesTheFiveEntitiesThenNumericReferencesToTheirCharacters)
 {
     struct Case { std::u16string_view value, expected; };
     const Case cases[] = {
         {u"A &amp; B", u"A & B"},
         {u"&amp;lt;", u"<"},
-        {u"&lt;&gt;&quot;&#39;&apos;&#65;", u"<>\"'&apos;&#65;"},
+        {u"&lt;&gt;&quot;&#39;&apos;&#65;", u"<>\"'&apos;A"},
         {u" <![CDATA[x &amp; y]]> ", u"x &amp; y"},
         {u"<![CDATA[a]]>]]>&#x41;", u"a]]>&#x41;"},
         {u"&#x41;&#x42;", u"AB"},
-        {u"&#xE9;", u"\u00E9"},
-        {u"&#xC3A9;", u"\u00C3\u00A9"},
+        {u"S&#227;o Paulo", u"S\u00E3o Paulo"},
+        {u"&#xE9;&#xe9;&#233;", u"\u00E9\u00E9\u00E9"},
+        {u"&#xC3A9;", u"\uC3A9"},
+        {u"a&#x20AC;", u"a\u20AC"},
+        {u"&#x1F600;", u"\U0001F600"},
+        {u"a&#xA;b&#x9;c", u"a\nb\tc"},
+        {u"&#x80;", u"\u0080"},
+        {u"&amp;#x41;", u"A"},
+        {u"&#x26;#x41;", u"&#x41;"},
+        {u"&#&#x78;41;", u"&#x41;"},
+        // What is no reference: "&#x" text becomes its digits read as byte
+        // pairs, or the digits; other "&#" text stays.
         {u"&#xZZ;", u"ZZ"},
-        {u"a&#x20AC;", u"a \u00AC"},
-        {u"a&#xA;b&#x9;c", u"abc"},
         {u"a&#x;b", u"ab"},
         {u"&#x41\u00E9;", u"A"},
-        {u"&#x80;", u"\u20AC"},
         {u"&#x4", u""},
         {u"x&#x414243", u"xABC"},
-        {u"&#&#x78;41;", u"A"},
-        {u"&#x42; &#x41&#x42;", u"B A"},
-        {u"&amp;#x41;", u"A"},
+        {u"&#x42; &#x41&#x42;", u"B AB"},
+        {u"&#0;&#12a;", u"&#0;&#12a;"},
         {u"  a  ", u"a"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeXmlValue(c.value), c.expected) << TextToUtf8Bytes(c.value);
 }
 
-TEST(DecodeXmlValue, GivesThePlainLoopResultOnRandomReferences)
-{
-    const std::u16string pieces[] = {u"&#x", u";", u"4", u"1", u"E9", u"78", u"26", u"23", u"3B", u"Z",
-                                     u"&", u"#", u"x", u"a", u" ", u"&#x41;", u"&#x;"};
-    std::mt19937 random(20240601);
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
-    std::uniform_int_distribution<int> length(1, 24);
-    for (int round = 0; round < 20000; ++round) {
-        std::u16string value;
-        for (int n = length(random); n > 0; --n)
-            value += pieces[pick(random)];
-        ASSERT_EQ(DecodeXmlValue(value), PlainHexLoop(value)) << TextToUtf8Bytes(value);
-    }
-}
-
-TEST(DecodeXmlValue, LongValuesDecodeWithoutStalling)
+TEST(DecodeXmlValue, LongValuesDecodeInLinearTime)
 {
     std::u16string regular;
     for (int i = 0; i < 100000; ++i)
         regular += u"&#x" + BytesToHexPairs(std::string(1, char('A' + i % 26))) + u";";
     EXPECT_EQ(DecodeXmlValue(regular).size(), 100000u);
 
-    // Each reference holds another "&", so they are decoded one by one; a crafted
-    // value with many of them is refused instead of freezing the reader.
-    std::u16string irregular;
+    // References that hold another "&" and empty or invalid ones: each is met once.
+    std::u16string irregular = u"&#x;";
     for (int i = 0; i < 100000; ++i)
-        irregular += u"&#x" + IntToText(i) + u"&;";
-    EXPECT_THROW(DecodeXmlValue(irregular), EConvertError);
-}
-
-TEST(DecodeXmlValue, DecodesManyIrregularReferencesInLinearTime)
-{
-    // An empty reference followed by invalid ones: each is met once.
-    std::u16string crafted = u"&#x;";
-    for (int i = 0; i < 100000; ++i)
-        crafted += u"&#xG" + IntToText(i % 10) + u";";
-    TDecodeBudget budget{.Left = 0};
-    EXPECT_EQ(DecodeXmlValue(crafted, budget).size(), 200000u);
-
-    // Values that need the one-by-one order share the budget of their document.
-    std::u16string irregular;
-    for (int i = 0; i < 100; ++i)
-        irregular += u"&#x" + IntToText(i) + u"&;";
-    budget.Left = 100000;
-    EXPECT_EQ(DecodeXmlValue(irregular, budget), DecodeXmlValue(irregular));
-    EXPECT_LT(budget.Left, 100000u);
-    budget.Left = 1000;
-    EXPECT_THROW(DecodeXmlValue(irregular, budget), EConvertError);
+        irregular += u"&#x" + IntToText(i % 10) + u"&;&#xG1;";
+    EXPECT_EQ(DecodeXmlValue(irregular).size(), 400000u);
 }
 
 TEST(TranslateXmlEntities, GivesTheResultOfReplacingTheEntitiesOneAfterAnother)

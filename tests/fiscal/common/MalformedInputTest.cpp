@@ -1,9 +1,9 @@
-#include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
-#include "fiscal/common/TextFile.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/pcnLeitor.h"
+#include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/common/pcnSignature.h"
 #include "ProcessFormats.h"
 
@@ -17,12 +17,10 @@ namespace {
 // document readers take it. Errors of the fiscal library are expected answers.
 void ReadEverything(const std::string& bytes)
 {
-    const std::u16string lines = DecodeTextLines(bytes);
-    const std::u16string text = DecodeUtf8XmlText(AddXmlDeclarationIfMissing(lines, kUtf8XmlDeclaration));
-    const std::u16string prepared =
-        TranslateXmlEntities(TextToAnsiBytes(text), true, DeclaresUtf8Encoding(text));
-    EncodeXmlAsUtf8(prepared);
-    HasSignatureElement(prepared);
+    const std::string prepared = DecodeDocumentEntities(PlainXmlOfBytes(bytes));
+    const std::u16string text = Utf8Text(prepared);
+    EncodeXmlAsUtf8(text);
+    HasSignatureElement(text);
 
     TLeitor leitor;
     leitor.SetArquivo(prepared);

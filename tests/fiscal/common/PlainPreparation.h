@@ -9,7 +9,7 @@
 
 // The document translation written out plainly: the 33 entities replaced one
 // after another, each over the whole text.
-inline std::u16string PlainEntityTranslation(std::string_view bytes, bool utf8)
+inline std::u16string PlainEntityReplacement(std::u16string text)
 {
     static const std::u16string_view entities[][2] = {
         {u"&amp;", u"&"},     {u"&lt;", u"<"},      {u"&gt;", u">"},      {u"&quot;", u"\""},
@@ -22,8 +22,14 @@ inline std::u16string PlainEntityTranslation(std::string_view bytes, bool utf8)
         {u"&uuml;", u"ü"},    {u"&Uuml;", u"Ü"},    {u"&ccedil;", u"ç"},  {u"&Ccedil;", u"Ç"},
         {u"&apos;", u"'"},
     };
-    std::u16string text = BytesToText(bytes, utf8);
     for (const auto& [entity, replacement] : entities)
         text = ReplaceOccurrences(text, entity, replacement, {.ReplaceAll = true});
+    return text;
+}
+
+// The same on bytes read as UTF-8 (given back in UTF-8 form) or widened.
+inline std::u16string PlainEntityTranslation(std::string_view bytes, bool utf8)
+{
+    const std::u16string text = PlainEntityReplacement(BytesToText(bytes, utf8));
     return utf8 ? AnsiBytesToText(TextToUtf8Bytes(text)) : text;
 }

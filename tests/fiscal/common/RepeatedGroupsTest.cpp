@@ -8,11 +8,11 @@
 namespace {
 
 // The content of each item ForEachRepeatedGroup gives for g at level 1.
-std::vector<std::u16string> Items(const std::u16string& document)
+std::vector<std::string> Items(const std::string& document)
 {
     TLeitor leitor;
     leitor.SetArquivo(document);
-    std::vector<std::u16string> items;
+    std::vector<std::string> items;
     ForEachRepeatedGroup(leitor, 1, u"g", [&](int item) {
         EXPECT_EQ(item, static_cast<int>(items.size()) + 1);
         items.emplace_back(leitor.Grupo());
@@ -20,9 +20,9 @@ std::vector<std::u16string> Items(const std::u16string& document)
     return items;
 }
 
-std::u16string Repeat(std::u16string_view piece, int times)
+std::string Repeat(std::string_view piece, int times)
 {
-    std::u16string text;
+    std::string text;
     for (int i = 0; i < times; ++i)
         text += piece;
     return text;
@@ -30,9 +30,9 @@ std::u16string Repeat(std::u16string_view piece, int times)
 
 TEST(RepeatedGroups, ReadsEveryItemOfWellFormedGroupsInOrder)
 {
-    EXPECT_EQ(Items(u"<r><g>1</g><x/><g a=\"2\">2</g><g>3</g:y></r>"),
-              (std::vector<std::u16string>{u"<g>1</g>", u"<g a=\"2\">2</g>", u"<g>3</g:"}));
-    EXPECT_TRUE(Items(u"<r><h>1</h></r>").empty());
+    EXPECT_EQ(Items("<r><g>1</g><x/><g a=\"2\">2</g><g>3</g:y></r>"),
+              (std::vector<std::string>{"<g>1</g>", "<g a=\"2\">2</g>", "<g>3</g:"}));
+    EXPECT_TRUE(Items("<r><h>1</h></r>").empty());
 }
 
 // Without "</g>" every item skips only a few characters, so the plain loop
@@ -40,8 +40,8 @@ TEST(RepeatedGroups, ReadsEveryItemOfWellFormedGroupsInOrder)
 // characters, each holding most of the document.
 TEST(RepeatedGroups, AGroupFoundAgainEndsTheList)
 {
-    EXPECT_EQ(Items(u"<r>" + Repeat(u"<g>v", 20000) + u"</g:x></r>").size(), 1u);
-    EXPECT_EQ(Items(u"<r><g>1</g><g>2" + Repeat(u"<g>v", 20000) + u"</g:x></r>").size(), 2u);
+    EXPECT_EQ(Items("<r>" + Repeat("<g>v", 20000) + "</g:x></r>").size(), 1u);
+    EXPECT_EQ(Items("<r><g>1</g><g>2" + Repeat("<g>v", 20000) + "</g:x></r>").size(), 2u);
 }
 
 } // namespace

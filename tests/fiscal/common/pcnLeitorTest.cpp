@@ -19,17 +19,23 @@ using enum TpcnTipoCampo;
 
 namespace {
 
-TLeitor ReaderOn(std::u16string document)
-{
-    TLeitor leitor;
-    leitor.SetArquivo(std::move(document));
-    leitor.SetGrupo(leitor.Arquivo());
-    return leitor;
-}
-
 std::string Utf8(std::u16string_view text)
 {
     return TextToUtf8Bytes(text);
+}
+
+// The reader's UTF-8 texts as native text, to compare.
+std::u16string Text(std::string_view utf8)
+{
+    return Utf8Text(utf8);
+}
+
+TLeitor ReaderOn(std::u16string_view document)
+{
+    TLeitor leitor;
+    leitor.SetArquivo(Utf8(document));
+    leitor.SetGrupo(leitor.Arquivo());
+    return leitor;
 }
 
 } // namespace
@@ -37,8 +43,8 @@ std::string Utf8(std::u16string_view text)
 TEST(TLeitor, CutsAGroupAndReadsItsFields)
 {
     TLeitor leitor = ReaderOn(u"<infCFe><ide><cUF>35</cUF></ide></infCFe>");
-    EXPECT_EQ(leitor.rExtrai(1, u"ide"), u"<ide><cUF>35</cUF></ide>");
-    EXPECT_EQ(leitor.Grupo(), u"<ide><cUF>35</cUF></ide>");
+    EXPECT_EQ(Text(leitor.rExtrai(1, u"ide")), u"<ide><cUF>35</cUF></ide>");
+    EXPECT_EQ(Text(leitor.Grupo()), u"<ide><cUF>35</cUF></ide>");
     EXPECT_EQ(leitor.rCampo(tcInt, u"cUF"), FieldValue{std::int32_t{35}});
 }
 
@@ -46,18 +52,18 @@ TEST(TLeitor, RepeatedGroupsAreReadByItemAndAFailedCutKeepsTheLevel)
 {
     TLeitor leitor = ReaderOn(u"<r><det><x>1</x></det><det><x>2</x></det>\r\n<det><x>3</x></det></r>");
     for (int item = 1; item <= 3; ++item)
-        EXPECT_EQ(leitor.rExtrai(1, u"det", u"", item), u"<det><x>" + IntToText(item) + u"</x></det>");
-    EXPECT_EQ(leitor.rExtrai(1, u"det", u"", 4), u"");
-    EXPECT_EQ(leitor.Grupo(), u"");
-    EXPECT_EQ(leitor.rExtrai(2, u"x"), u"<x>3</x>");  // level 1 still holds the third group
+        EXPECT_EQ(Text(leitor.rExtrai(1, u"det", u"", item)), u"<det><x>" + IntToText(item) + u"</x></det>");
+    EXPECT_EQ(Text(leitor.rExtrai(1, u"det", u"", 4)), u"");
+    EXPECT_EQ(Text(leitor.Grupo()), u"");
+    EXPECT_EQ(Text(leitor.rExtrai(2, u"x")), u"<x>3</x>");  // level 1 still holds the third group
 
     // A failed cut at level 2 leaves the older level-2 text for level 3.
     leitor = ReaderOn(u"<a><dest><enderDest>1</enderDest></dest></a><b></b>");
-    EXPECT_NE(leitor.rExtrai(1, u"a"), u"");
-    EXPECT_NE(leitor.rExtrai(2, u"dest"), u"");
-    EXPECT_NE(leitor.rExtrai(1, u"b"), u"");
-    EXPECT_EQ(leitor.rExtrai(2, u"dest"), u"");
-    EXPECT_EQ(leitor.rExtrai(3, u"enderDest"), u"<enderDest>1</enderDest>");
+    EXPECT_NE(Text(leitor.rExtrai(1, u"a")), u"");
+    EXPECT_NE(Text(leitor.rExtrai(2, u"dest")), u"");
+    EXPECT_NE(Text(leitor.rExtrai(1, u"b")), u"");
+    EXPECT_EQ(Text(leitor.rExtrai(2, u"dest")), u"");
+    EXPECT_EQ(Text(leitor.rExtrai(3, u"enderDest")), u"<enderDest>1</enderDest>");
 }
 
 TEST(TLeitor, GroupCutsFollowTheLiteralRules)
@@ -89,7 +95,7 @@ TEST(TLeitor, GroupCutsFollowTheLiteralRules)
     };
     for (const Case& c : cases) {
         TLeitor leitor = ReaderOn(std::u16string(c.document));
-        EXPECT_EQ(leitor.rExtrai(1, c.start, c.end, c.item), c.expected) << Utf8(c.document);
+        EXPECT_EQ(Text(leitor.rExtrai(1, c.start, c.end, c.item)), c.expected) << Utf8(c.document);
     }
 }
 
@@ -98,7 +104,7 @@ TEST(TLeitor, LevelsOutsideOneToTenRaise)
     TLeitor leitor = ReaderOn(u"<a>1</a>");
     EXPECT_THROW(leitor.rExtrai(0, u"a"), EListError);
     EXPECT_THROW(leitor.rExtrai(11, u"a"), EListError);
-    EXPECT_EQ(leitor.rExtrai(10, u"a"), u"");  // level 9 is empty
+    EXPECT_EQ(Text(leitor.rExtrai(10, u"a")), u"");  // level 9 is empty
 }
 
 TEST(TLeitor, FieldsIgnoreTheCaseOfAToZAndStopAtTheStopTag)
@@ -280,10 +286,10 @@ TEST(TLeitor, PosLastAndGroupStack)
     leitor.GroupStore();
     leitor.rExtrai(1, u"b");
     leitor.GroupRestore(false);
-    EXPECT_EQ(leitor.Grupo(), u"<a>1</a>");
-    leitor.SetGrupo(u"other");
+    EXPECT_EQ(Text(leitor.Grupo()), u"<a>1</a>");
+    leitor.SetGrupo("other");
     leitor.GroupRestore(true);
-    EXPECT_EQ(leitor.Grupo(), u"<a>1</a>");
+    EXPECT_EQ(Text(leitor.Grupo()), u"<a>1</a>");
     leitor.GroupRestore(true);
     EXPECT_EQ(leitor.Grupo(), leitor.Arquivo());
 }
@@ -292,28 +298,28 @@ TEST(TLeitor, ArquivoAndGrupoAreIndependentTexts)
 {
     TLeitor leitor = ReaderOn(u"<a>1</a>");
     leitor.rExtrai(1, u"a");
-    leitor.SetArquivo(u"<b>2</b>");  // levels and Grupo stay
-    EXPECT_EQ(leitor.Grupo(), u"<a>1</a>");
+    leitor.SetArquivo("<b>2</b>");  // levels and Grupo stay
+    EXPECT_EQ(Text(leitor.Grupo()), u"<a>1</a>");
     EXPECT_EQ(leitor.rCampo(tcInt, u"a"), FieldValue{std::int32_t{1}});
-    EXPECT_EQ(leitor.rExtrai(1, u"b"), u"<b>2</b>");
+    EXPECT_EQ(Text(leitor.rExtrai(1, u"b")), u"<b>2</b>");
 
-    const std::u16string outside = u"<c>3</c>";
+    const std::string outside = "<c>3</c>";
     leitor.SetGrupo(outside);
-    leitor.SetArquivo(u"");
-    EXPECT_EQ(leitor.Grupo(), u"<c>3</c>");
+    leitor.SetArquivo("");
+    EXPECT_EQ(Text(leitor.Grupo()), u"<c>3</c>");
 }
 
 TEST(TLeitor, ADocumentSetAgainAfterItsPiecesReadsAsBefore)
 {
     const std::u16string document = u"<r><a>1</a><b>2</b><a>3</a></r>";
     TLeitor leitor = ReaderOn(document);
-    EXPECT_EQ(leitor.rExtrai(1, u"a", u"", 2), u"<a>3</a>");
+    EXPECT_EQ(Text(leitor.rExtrai(1, u"a", u"", 2)), u"<a>3</a>");
     for (const std::u16string_view next : {u"<r><a>7</a><b>2</b><a>3</a></r>", u"<r><a>1</a><b>2</b><a>3</a></r>"}) {
-        leitor.SetArquivo(u"<a>9</a>");
-        EXPECT_EQ(leitor.rExtrai(1, u"a"), u"<a>9</a>");
-        leitor.SetArquivo(u"<b>8</b>");
-        leitor.SetArquivo(std::u16string(next));
-        EXPECT_EQ(leitor.rExtrai(1, u"a", u"", 2), u"<a>3</a>");
+        leitor.SetArquivo("<a>9</a>");
+        EXPECT_EQ(Text(leitor.rExtrai(1, u"a")), u"<a>9</a>");
+        leitor.SetArquivo("<b>8</b>");
+        leitor.SetArquivo(Utf8(next));
+        EXPECT_EQ(Text(leitor.rExtrai(1, u"a", u"", 2)), u"<a>3</a>");
         leitor.SetGrupo(leitor.Arquivo());
         EXPECT_EQ(leitor.rCampo(tcEsp, u"a"), FieldValue{std::u16string(next.substr(6, 1))});
     }
@@ -325,12 +331,12 @@ TEST(TLeitor, CarregarArquivoReadsTheFileAsLines)
     std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF<a>\xC3\xA9</a>\n<b/>";
     TLeitor leitor;
     EXPECT_TRUE(leitor.CarregarArquivo(path));
-    EXPECT_EQ(leitor.Arquivo(), u"<a>\u00E9</a>\r\n<b/>\r\n");
+    EXPECT_EQ(Text(leitor.Arquivo()), u"<a>\u00E9</a>\r\n<b/>\r\n");
     EXPECT_THROW(leitor.CarregarArquivo(path.parent_path() / "missing-leitor.xml"), EFOpenError);
 
     std::istringstream stream("<a>\xE9</a>");
     EXPECT_TRUE(leitor.CarregarArquivo(stream));
-    EXPECT_EQ(leitor.Arquivo(), u"<a>\u00E9</a>");
+    EXPECT_EQ(Text(leitor.Arquivo()), u"<a>\u00E9</a>");
 }
 
 // Random documents and calls: TLeitor gives what the plain transcription gives.
@@ -359,7 +365,7 @@ TEST(TLeitor, AgreesWithThePlainAlgorithmOnRandomDocuments)
         std::u16string document = randomDocument();
         TLeitor leitor;
         PlainLeitor plain;
-        leitor.SetArquivo(document);
+        leitor.SetArquivo(Utf8(document));
         plain.Arquivo = document;
         int item = 1;
         for (int step = 0; step < 30; ++step) {
@@ -371,7 +377,7 @@ TEST(TLeitor, AgreesWithThePlainAlgorithmOnRandomDocuments)
                 const int nivel = number(1, 3);
                 item = number(0, 3) == 0 ? number(-1, 6) : item + 1;
                 const std::u16string end = number(0, 3) == 0 ? other : u"";
-                ASSERT_EQ(leitor.rExtrai(nivel, tag, end, item), plain.rExtrai(nivel, tag, end, item))
+                ASSERT_EQ(Text(leitor.rExtrai(nivel, tag, end, item)), plain.rExtrai(nivel, tag, end, item))
                     << Utf8(document) << " level " << nivel << " tag " << Utf8(tag) << " end " << Utf8(end)
                     << " item " << item;
                 break;
@@ -395,11 +401,11 @@ TEST(TLeitor, AgreesWithThePlainAlgorithmOnRandomDocuments)
                 break;
             default:  // the levels keep their texts from the former document
                 document = randomDocument();
-                leitor.SetArquivo(document);
+                leitor.SetArquivo(Utf8(document));
                 plain.Arquivo = document;
                 break;
             }
-            ASSERT_EQ(leitor.Grupo(), plain.Grupo) << Utf8(document);
+            ASSERT_EQ(Text(leitor.Grupo()), plain.Grupo) << Utf8(document);
         }
     }
 }
@@ -411,7 +417,7 @@ TEST(TLeitor, CraftedGroupsWithoutEndTagsAreReadInLinearTime)
     std::u16string document;
     for (int i = 0; i < 200000; ++i)
         document += u"<det>";
-    TLeitor leitor = ReaderOn(std::move(document));
+    TLeitor leitor = ReaderOn(document);
     int items = 0;
     while (!leitor.rExtrai(1, u"det", u"", items + 1).empty())
         ++items;
@@ -436,13 +442,13 @@ TEST(TLeitor, AgreesWithThePlainAlgorithmOnTheCorpus)
         const std::u16string text = LoadTextFile(entry.path());
         TLeitor leitor;
         PlainLeitor plain;
-        leitor.SetArquivo(text);
+        leitor.SetArquivo(Utf8(text));
         plain.Arquivo = text;
         for (const std::u16string& outer : documents) {
-            ASSERT_EQ(leitor.rExtrai(1, outer), plain.rExtrai(1, outer, u"", 1));
+            ASSERT_EQ(Text(leitor.rExtrai(1, outer)), plain.rExtrai(1, outer, u"", 1));
             for (const std::u16string& inner : groups) {
                 for (int item = 1; item < 200; ++item) {
-                    const std::u16string_view group = leitor.rExtrai(2, inner, u"", item);
+                    const std::u16string group = Text(leitor.rExtrai(2, inner, u"", item));
                     ASSERT_EQ(group, plain.rExtrai(2, inner, u"", item)) << entry.path() << " " << Utf8(inner);
                     if (group.empty())
                         break;

@@ -1,3 +1,4 @@
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/pcnLeitor.h"
 #include "fiscal/common/pcnSignature.h"
 
@@ -14,10 +15,10 @@ std::u16string SignatureGroup(std::u16string_view n)
            u"</X509Certificate></X509Data></KeyInfo></Signature>";
 }
 
-TSignature ReadFromDocument(std::u16string document, TSignatureUri uri = TSignatureUri::ReferenceUri)
+TSignature ReadFromDocument(std::u16string_view document, TSignatureUri uri = TSignatureUri::ReferenceUri)
 {
     TLeitor leitor;
-    leitor.SetArquivo(std::move(document));
+    leitor.SetArquivo(TextToUtf8Bytes(document));
     leitor.SetGrupo(leitor.Arquivo());
     TSignature signature;
     signature.URI = u"stale";

@@ -204,8 +204,9 @@ TEST_F(CTeLoad, ReadsTheTextInItsEncodingAndKeepsItInUtf8Form)
         {"declared UTF-8", std::string(kDeclaration) + Processada(Documento(emit)), u"SÃO & CIA", false},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + std::string(kDeclaration) + Documento(emit + assinado),
          u"SÃO & CIA", true},
-        // No declaration: the bytes are Windows-1252 text and none is added before reading.
-        {"undeclared", Documento(emit), u"SÃ\u0192O & CIA", false},
+        // No declaration: valid UTF-8 is read as UTF-8, other bytes as Windows-1252.
+        {"undeclared", Documento(emit), u"SÃO & CIA", false},
+        {"undeclared Windows-1252", Documento("<emit><xNome>S\xC3O &amp; CIA</xNome></emit>"), u"SÃO & CIA", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -88,7 +88,7 @@ TEST_F(EventoCTe, AnEventWithItsReplyGivesOneItemCarryingTheFirstReplyEntry)
 
     // The reader keeps every entry, and the last one's status as its own.
     TRetEventoCTe leitor;
-    leitor.Leitor.SetArquivo(Texto(texto));
+    leitor.Leitor.SetArquivo(texto);
     ASSERT_TRUE(leitor.LerXml());
     EXPECT_EQ(leitor.retEvento.Count(), 2);
     EXPECT_EQ(leitor.cStat, 136);
@@ -100,7 +100,7 @@ TEST_F(EventoCTe, AReplyWithoutEntriesIsReadAsOneEmptyEntry)
 {
     const std::string texto = "<retEventoCTe versao=\"4.00\"></retEventoCTe>";
     TRetEventoCTe leitor;
-    leitor.Leitor.SetArquivo(Texto(texto));
+    leitor.Leitor.SetArquivo(texto);
     ASSERT_TRUE(leitor.LerXml());
     EXPECT_EQ(leitor.retEvento.Count(), 1);
 
@@ -125,7 +125,10 @@ TEST_F(EventoCTe, TextsWithoutAnEventOrReplyAddNothingButAreKept)
 {
     for (const std::string texto : {"<NFe><infNFe Id=\"NFe1\" versao=\"4.00\"></infNFe></NFe>",
                                     "<CFe><infCFe Id=\"CFe1\"></infCFe></CFe>", "hello\r\n", "",
-                                    "<retEventoCTeX></retEventoCTeX>"}) {
+                                    "<retEventoCTeX></retEventoCTeX>",
+                                    // An event's start tag without its end tag, cut short.
+                                    "<eventoCTe versao=\"4.00\"><infEventoCTe Id=\"ID1\"><cOrgao>35</cOrgao>",
+                                    "<?xml version=\"1.0\"?>\r\n<evento versao=\"4.00\"><infEvento>"}) {
         SCOPED_TRACE(texto);
         EXPECT_FALSE(holder.LerXMLFromString(Texto(texto)));
         EXPECT_EQ(holder.Evento.Count(), 0);

@@ -1,6 +1,7 @@
 // The NF-e event holder and its reader: the rules of the reading. Plain values
 // of real files are left to the golden dumps.
 #include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/ProcessFormats.h"
 #include "fiscal/nfe/pcnEnvEventoNFe.h"
 #include "fiscal/nfe/pcnRetEnvEventoNFe.h"
@@ -149,7 +150,7 @@ TEST(EventoNFe, ABatchReplyWithoutAnEventAppendsOneItemWithItsFirstEntry)
                                  Resposta(u"A", u"135") + Resposta(u"B", u"136") + Resposta(u"C", u"573") +
                                  u"</retEnvEvento>";
     TRetEventoNFe leitor;
-    leitor.Leitor.SetArquivo(texto);
+    leitor.Leitor.SetArquivo(TextToUtf8Bytes(texto));
     ASSERT_TRUE(leitor.LerXml());
     EXPECT_EQ(leitor.idLote, 7);
     EXPECT_EQ(leitor.cStat, 128);
@@ -194,9 +195,9 @@ TEST(EventoNFe, RepliesAreFoundInsideAnyWrapperAndWithoutEntries)
 TEST(EventoNFe, TheReaderKeepsEveryPendingKeyOfEachEntry)
 {
     TRetEventoNFe leitor;
-    leitor.Leitor.SetArquivo(u"<retEnvEvento><retEvento><infEvento><chNFePend>1</chNFePend><chNFePend>2</chNFePend>"
-                             u"</infEvento></retEvento><retEvento><infEvento><chNFePend>3</chNFePend></infEvento>"
-                             u"</retEvento></retEnvEvento>");
+    leitor.Leitor.SetArquivo("<retEnvEvento><retEvento><infEvento><chNFePend>1</chNFePend><chNFePend>2</chNFePend>"
+                             "</infEvento></retEvento><retEvento><infEvento><chNFePend>3</chNFePend></infEvento>"
+                             "</retEvento></retEnvEvento>");
     ASSERT_TRUE(leitor.LerXml());
     ASSERT_EQ(leitor.retEvento.Count(), 2);
     const TRetchNFePendCollection& primeira = leitor.retEvento.ItemAt(0).RetInfEvento.chNFePend;
@@ -331,7 +332,7 @@ protected:
     }
 };
 
-TEST_F(EventoNFeArquivoTest, AFileIsReadAsLinesInItsMarkedEncodingOrInWindows1252)
+TEST_F(EventoNFeArquivoTest, AFileIsReadAsLinesInItsEncoding)
 {
     const std::string evento = "<evento>\n<infEvento>\n<detEvento><xCorrecao>Corre\xC3\xA7\xC3\xA3o</xCorrecao>"
                                "</detEvento></infEvento></evento>";
@@ -340,7 +341,8 @@ TEST_F(EventoNFeArquivoTest, AFileIsReadAsLinesInItsMarkedEncodingOrInWindows125
         std::u16string correcao;
     } casos[] = {
         {"\xEF\xBB\xBF" + evento, u"Correção"},
-        {evento, u"CorreÃ§Ã£o"},
+        {evento, u"Correção"},
+        {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>" + evento, u"CorreÃ§Ã£o"},
     };
     for (const auto& caso : casos) {
         TEventoNFe eventos;
@@ -348,7 +350,7 @@ TEST_F(EventoNFeArquivoTest, AFileIsReadAsLinesInItsMarkedEncodingOrInWindows125
         ASSERT_EQ(eventos.Evento.Count(), 1);
         const TInfEventoCollectionItem& item = eventos.Evento.ItemAt(0);
         EXPECT_EQ(item.InfEvento.detEvento.xCorrecao, caso.correcao);
-        EXPECT_TRUE(item.XML.starts_with(u"<evento>\r\n<infEvento>\r\n"));
+        EXPECT_TRUE(item.XML.starts_with(u"<evento>\r\n<infEvento>\r\n")) << TextToUtf8Bytes(item.XML);
         EXPECT_TRUE(item.XML.ends_with(u"</evento>\r\n"));
     }
 }

@@ -141,14 +141,18 @@ TEST_F(NFeLoad, ReadsTheTextInItsEncoding)
     }
 }
 
-TEST_F(NFeLoad, AUtf16FileIsNotAnNFe)
+TEST_F(NFeLoad, AUtf16FileIsReadInItsEncoding)
 {
-    std::string utf16 = "\xFF\xFE";
-    for (char c : std::string(kDeclaration) + Documento(Ide("1"))) {
-        utf16 += c;
-        utf16 += '\0';
+    for (const bool bigEndian : {false, true}) {
+        std::string utf16 = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char c : std::string(kDeclaration) + Documento(Ide("1"))) {
+            utf16 += bigEndian ? '\0' : c;
+            utf16 += bigEndian ? c : '\0';
+        }
+        notas.Clear();
+        ASSERT_TRUE(notas.LoadFromFile(arquivos.Criar(utf16)));
+        EXPECT_EQ(notas.Items(0).NFe.Ide.nNF, 1);
     }
-    EXPECT_FALSE(notas.LoadFromFile(arquivos.Criar(utf16)));
 }
 
 TEST_F(NFeLoad, KeepsTheSignedTextOnlyForSignedDocuments)

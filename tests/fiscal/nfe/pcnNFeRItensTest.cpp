@@ -52,7 +52,7 @@ TEST_F(NFeReader, ReadsEachItemFromItsOwnElementInDocumentOrder)
     EXPECT_DOUBLE_EQ(a.Prod.vUnCom, 10.123456789);
     EXPECT_EQ(a.Prod.vProd, Reais(12345600));
     EXPECT_EQ(a.Prod.IndTot, TpcnIndicadorTotal::itSomaTotalNFe);
-    EXPECT_EQ(a.infAdProd, u"ab");
+    EXPECT_EQ(a.infAdProd, u"a\nb");  // line ends read as XML reads them
     EXPECT_EQ(b.Prod.nItem, 7);
     EXPECT_EQ(b.Prod.cProd, u"B");
     EXPECT_EQ(b.Prod.IndTot, TpcnIndicadorTotal::itNaoSomaTotalNFe);

@@ -147,8 +147,6 @@ TEST_F(NFeReader, AMissingKeyOrVersionIsAnError)
     } cases[] = {
         {"Id without digits", Documento("", "4.00", "NFe"), u"Não encontrei o atributo: Id"},
         {"no Id", "<NFe><infNFe versao=\"4.00\"></infNFe></NFe>", u"Não encontrei o atributo: Id"},
-        {"Id written with blanks", "<NFe><infNFe Id = \"NFe1\" versao=\"4.00\"></infNFe></NFe>",
-         u"Não encontrei o atributo: Id"},
         {"version not a number", Documento("", "abc"), u"Não encontrei o atributo: versao"},
         {"version -1", Documento("", "-1"), u"Não encontrei o atributo: versao"},
         {"no version", "<NFe><infNFe Id=\"NFe1\"></infNFe></NFe>", u"Não encontrei o atributo: versao"},
@@ -177,8 +175,12 @@ TEST_F(NFeReader, ReadsTheKeyAndVersionAsWritten)
     const TNFe& wrapped = Ler("<nfeProc versao=\"9.99\"><NFe><infNFe Id=\"NFe1\" versao=\"3.10\"></infNFe></NFe>"
                               "</nfeProc>");
     EXPECT_DOUBLE_EQ(wrapped.infNFe.Versao(), 3.1);
-    const TNFe& apostrophes = Ler("<NFe><infNFe Id='NFe1' versao='4.00'></infNFe></NFe>");
-    EXPECT_EQ(apostrophes.infNFe.ID, u"NFe1");
+    // However the attributes are written.
+    for (const char* infNFe : {"<infNFe Id='NFe1' versao='4.00'>", "<infNFe Id = \"NFe1\"\r\n versao=\t'4.00' >"}) {
+        const TNFe& escrito = Ler(std::string("<NFe>") + infNFe + "</infNFe></NFe>");
+        EXPECT_EQ(escrito.infNFe.ID, u"NFe1") << infNFe;
+        EXPECT_DOUBLE_EQ(escrito.infNFe.Versao(), 4) << infNFe;
+    }
 }
 
 TEST_F(NFeReader, TheLayoutVersionSelectsTheFieldsRead)

@@ -1,0 +1,337 @@
+#include "fiscal/common/XmlPlainForm.h"
+
+#include "fiscal/common/FiscalUtilEncoding.h"
+#include "fiscal/common/FiscalUtilXMLHTML.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+constexpr std::string_view kSignatureNamespace = "http://www.w3.org/2000/09/xmldsig#";
+
+constexpr bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+constexpr bool IsNameStart(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
+}
+
+constexpr bool IsNameChar(char c)
+{
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// A reference the plain form writes as its character, and its length at the
+// start of text: a numeric character reference, or one of the predefined
+// entities but "&amp;" and "&lt;", which stay.
+std::optional<TCharacterReference> ReferenceAt(std::string_view text)
+{
+    static constexpr std::pair<std::string_view, char> kEntities[] = {{"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    for (const auto& [entity, character] : kEntities)
+        if (text.starts_with(entity))
+            return TCharacterReference{static_cast<unsigned char>(character), entity.size()};
+    return NumericReferenceAt(text);
+}
+
+// A character of text or of an attribute value, written plainly. A carriage
+// return stays a reference, so that line ends read alike can be told from it.
+void AppendCharacter(std::string& out, char32_t c, bool inAttribute)
+{
+    if (c == '\r')
+        out += "&#13;";
+    else if (c == '&')
+        out += "&amp;";
+    else if (c == '<')
+        out += "&lt;";
+    else if (c == '"' && inAttribute)
+        out += "&quot;";
+    else
+        AppendUtf8(out, c);
+}
+
+// A name bound by a prefix, and whether it is the signature's namespace.
+struct TBinding {
+    std::string_view Prefix;
+    bool Signature;
+};
+
+struct TAttribute {
+    std::string_view Name;
+    std::string_view Value;  // as written, between its quotes
+};
+
+struct TOpenElement {
+    std::string_view Name;       // as written
+    std::string_view PlainName;  // as the plain form writes it
+    std::size_t Bindings;        // the bindings in scope before it
+};
+
+class TPlainWriter {
+public:
+    explicit TPlainWriter(std::string& text) : FIn(text) {}
+
+    std::string Run();
+
+private:
+    // Replaces the input from `from` to `to` by the replacement (only when it differs).
+    void Replace(std::size_t from, std::size_t to, std::string_view replacement);
+    std::size_t Reference(std::size_t at);
+    std::size_t Markup(std::size_t at);
+    std::size_t Removed(std::size_t at, std::string_view open, std::string_view close, bool& noClose);
+    std::size_t Cdata(std::size_t at);
+    std::size_t EndTag(std::size_t at);
+    std::size_t StartTag(std::size_t at);
+    // The name at `at`, empty when none starts there.
+    std::string_view NameAt(std::size_t at) const;
+    std::size_t SkipSpaces(std::size_t at) const;
+    std::string_view PlainName(std::string_view name) const;
+    void Close(std::string_view name, std::string_view& plain);
+
+    std::string& FIn;
+    std::string FOut;
+    std::size_t FCopied = 0;
+    bool FChanged = false;
+    // Set once a search for a closing delimiter failed: none lies further on.
+    bool FNoCommentEnd = false;
+    bool FNoCdataEnd = false;
+    bool FNoInstructionEnd = false;
+    std::vector<TBinding> FBindings;
+    std::vector<TOpenElement> FOpen;
+    std::vector<TAttribute> FAttributes;
+    std::string FScratch;
+};
+
+std::string TPlainWriter::Run()
+{
+    const std::string_view in(FIn);
+    std::size_t at = 0;
+    while (at < in.size()) {
+        const char c = in[at];
+        if (c == '<')
+            at = Markup(at);
+        else if (c == '&')
+            at = Reference(at);
+        else
+            ++at;
+    }
+    if (!FChanged)
+        return std::move(FIn);
+    FOut.append(in.substr(FCopied));
+    return std::move(FOut);
+}
+
+void TPlainWriter::Replace(std::size_t from, std::size_t to, std::string_view replacement)
+{
+    const std::string_view in(FIn);
+    if (in.substr(from, to - from) == replacement)
+        return;
+    if (!FChanged) {
+        FOut.reserve(in.size() + in.size() / 16);
+        FChanged = true;
+    }
+    FOut.append(in.substr(FCopied, from - FCopied));
+    FOut.append(replacement);
+    FCopied = to;
+}
+
+std::size_t TPlainWriter::Reference(std::size_t at)
+{
+    const std::optional<TCharacterReference> reference = ReferenceAt(std::string_view(FIn).substr(at));
+    if (!reference)
+        return at + 1;
+    FScratch.clear();
+    AppendCharacter(FScratch, reference->CodePoint, false);
+    Replace(at, at + reference->Length, FScratch);
+    return at + reference->Length;
+}
+
+std::size_t TPlainWriter::Markup(std::size_t at)
+{
+    const std::string_view rest = std::string_view(FIn).substr(at);
+    if (rest.starts_with("<!--"))
+        return Removed(at, "<!--", "-->", FNoCommentEnd);
+    if (rest.starts_with("<![CDATA["))
+        return Cdata(at);
+    if (rest.starts_with("<?"))
+        return Removed(at, "<?", "?>", FNoInstructionEnd);
+    if (rest.starts_with("</"))
+        return EndTag(at);
+    return StartTag(at);
+}
+
+std::size_t TPlainWriter::Removed(std::size_t at, std::string_view open, std::string_view close, bool& noClose)
+{
+    const std::size_t end = noClose ? npos : std::string_view(FIn).find(close, at + open.size());
+    if (end == npos) {
+        noClose = true;
+        return at + 1;
+    }
+    Replace(at, end + close.size(), {});
+    return end + close.size();
+}
+
+std::size_t TPlainWriter::Cdata(std::size_t at)
+{
+    constexpr std::string_view open = "<![CDATA[";
+    const std::string_view in(FIn);
+    const std::size_t end = FNoCdataEnd ? npos : in.find("]]>", at + open.size());
+    if (end == npos) {
+        FNoCdataEnd = true;
+        return at + 1;
+    }
+    FScratch.clear();
+    for (const char c : in.substr(at + open.size(), end - at - open.size())) {
+        if (c == '&' || c == '<')
+            AppendCharacter(FScratch, static_cast<unsigned char>(c), false);
+        else
+            FScratch.push_back(c);
+    }
+    Replace(at, end + 3, FScratch);
+    return end + 3;
+}
+
+std::string_view TPlainWriter::NameAt(std::size_t at) const
+{
+    const std::string_view in(FIn);
+    if (at >= in.size() || !IsNameStart(in[at]))
+        return {};
+    std::size_t end = at + 1;
+    while (end < in.size() && IsNameChar(in[end]))
+        ++end;
+    return in.substr(at, end - at);
+}
+
+std::size_t TPlainWriter::SkipSpaces(std::size_t at) const
+{
+    while (at < FIn.size() && IsSpace(FIn[at]))
+        ++at;
+    return at;
+}
+
+std::string_view TPlainWriter::PlainName(std::string_view name) const
+{
+    const std::size_t colon = name.find(':');
+    if (colon == npos || colon == 0)
+        return name;
+    const std::string_view prefix = name.substr(0, colon);
+    for (auto binding = FBindings.rbegin(); binding != FBindings.rend(); ++binding)
+        if (binding->Prefix == prefix)
+            return binding->Signature ? name.substr(colon + 1) : name;
+    return name;
+}
+
+void TPlainWriter::Close(std::string_view name, std::string_view& plain)
+{
+    if (!FOpen.empty() && FOpen.back().Name == name) {
+        plain = FOpen.back().PlainName;
+        FBindings.resize(FOpen.back().Bindings);
+        FOpen.pop_back();
+        return;
+    }
+    plain = PlainName(name);
+}
+
+std::size_t TPlainWriter::EndTag(std::size_t at)
+{
+    const std::string_view name = NameAt(at + 2);
+    if (name.empty())
+        return at + 1;
+    const std::size_t close = SkipSpaces(at + 2 + name.size());
+    if (close >= FIn.size() || FIn[close] != '>')
+        return at + 1;
+    std::string_view plain;
+    Close(name, plain);
+    FScratch.assign("</").append(plain).push_back('>');
+    Replace(at, close + 1, FScratch);
+    return close + 1;
+}
+
+std::size_t TPlainWriter::StartTag(std::size_t at)
+{
+    const std::string_view in(FIn);
+    const std::string_view name = NameAt(at + 1);
+    if (name.empty())
+        return at + 1;
+    std::vector<TAttribute>& attributes = FAttributes;
+    attributes.clear();
+    std::size_t i = at + 1 + name.size();
+    bool empty = false;
+    for (;;) {
+        const std::size_t next = SkipSpaces(i);
+        if (next >= in.size())
+            return at + 1;
+        if (in[next] == '>') {
+            i = next + 1;
+            break;
+        }
+        if (in.substr(next).starts_with("/>")) {
+            empty = true;
+            i = next + 2;
+            break;
+        }
+        const std::string_view attribute = next > i ? NameAt(next) : std::string_view();
+        if (attribute.empty())
+            return at + 1;
+        const std::size_t equals = SkipSpaces(next + attribute.size());
+        if (equals >= in.size() || in[equals] != '=')
+            return at + 1;
+        const std::size_t quote = SkipSpaces(equals + 1);
+        if (quote >= in.size() || (in[quote] != '"' && in[quote] != '\''))
+            return at + 1;
+        const std::size_t valueEnd = in.find_first_of(in[quote] == '"' ? "\"<" : "'<", quote + 1);
+        if (valueEnd == npos || in[valueEnd] == '<')
+            return at + 1;
+        attributes.push_back({attribute, in.substr(quote + 1, valueEnd - quote - 1)});
+        i = valueEnd + 1;
+    }
+
+    const std::size_t bindings = FBindings.size();
+    for (const TAttribute& attribute : attributes)
+        if (attribute.Name.starts_with("xmlns:"))
+            FBindings.push_back({attribute.Name.substr(6), attribute.Value == kSignatureNamespace});
+    const std::string_view plain = PlainName(name);
+    FOpen.push_back({name, plain, bindings});
+
+    FScratch.assign("<").append(plain);
+    for (const TAttribute& attribute : attributes) {
+        FScratch.append(" ").append(attribute.Name).append("=\"");
+        const std::string_view value = attribute.Value;
+        for (std::size_t k = 0; k < value.size();) {
+            if (const std::optional<TCharacterReference> reference = value[k] == '&' ? ReferenceAt(value.substr(k))
+                                                                             : std::nullopt) {
+                AppendCharacter(FScratch, reference->CodePoint, true);
+                k += reference->Length;
+            } else if (value[k] == '"') {
+                FScratch += "&quot;";
+                ++k;
+            } else {
+                FScratch.push_back(value[k++]);
+            }
+        }
+        FScratch.push_back('"');
+    }
+    FScratch.push_back('>');
+    if (empty) {
+        std::string_view closing;
+        Close(name, closing);
+        FScratch.append("</").append(closing).push_back('>');
+    }
+    Replace(at, i, FScratch);
+    return i;
+}
+
+} // namespace
+
+std::string PlainXmlForm(std::string text)
+{
+    return TPlainWriter(text).Run();
+}
