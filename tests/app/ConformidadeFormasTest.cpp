@@ -4,11 +4,9 @@
 // line by line of the kind's dump. Whether a form carries the same document
 // is the generator's own test (GeradorFormasTest.cpp); a form that does not
 // is passed over here.
-#include "app/SuporteConformidade.h"
+#include "app/SuporteFormas.h"
 #include "dump/FiscalDump.h"
 #include "support/FirstDifference.h"
-#include "xmlforms/XmlForms.h"
-#include "xmlforms/XmlInfoset.h"
 
 #include <gtest/gtest.h>
 
@@ -79,33 +77,22 @@ TEST_P(ConformidadeFormas, EveryFormIsRecognisedAtTheSameStepAndReadsAlike)
     QTemporaryDir temporaria;
     ASSERT_TRUE(temporaria.isValid());
     const fs::path caminho = fs::path(temporaria.path().toStdString()) / "forma.xml";
-    const auto arquivos = ArquivosAmostra(GetParam());
-    ASSERT_FALSE(arquivos.empty()) << GetParam();
-    for (const fs::path& arquivo : arquivos) {
-        const std::string nome = GetParam() + "/" + arquivo.filename().string();
-        const std::string original = Conteudo(arquivo);
-        std::vector<XmlForm> formas;
-        std::string informacao;
-        try {
-            formas = EquivalentForms(original);
-            informacao = XmlInfoset(original);
-        } catch (const std::invalid_argument& e) {
-            ADD_FAILURE() << nome << ": no forms: " << e.what();
-            continue;
-        }
-        const std::string passo = Passo(arquivo);
-        const std::string dump = tipo ? SemTextoXml(tipo->Dump(arquivo)) : std::string();
-        for (const XmlForm& forma : formas) {
-            if (!MesmaInformacao(forma.Bytes, informacao))
+    const auto amostras = AmostrasFormas(GetParam());
+    ASSERT_FALSE(amostras.empty()) << GetParam();
+    for (const TAmostraFormas& amostra : amostras) {
+        const std::string passo = Passo(amostra.Arquivo);
+        const std::string dump = tipo ? SemTextoXml(tipo->Dump(amostra.Arquivo)) : std::string();
+        for (const XmlForm& forma : amostra.Formas) {
+            if (!MesmaInformacao(forma.Bytes, amostra.Informacao))
                 continue;
             std::ofstream(caminho, std::ios::binary | std::ios::trunc) << forma.Bytes;
             const std::string passoForma = Passo(caminho);
             if (passoForma != passo) {
-                ADD_FAILURE() << nome << ", form " << forma.Name << ": recognised at step " << passoForma
+                ADD_FAILURE() << amostra.Nome << ", form " << forma.Name << ": recognised at step " << passoForma
                               << ", the file itself at step " << passo;
             } else if (tipo) {
                 if (const auto diferenca = FirstDifference(dump, SemTextoXml(tipo->Dump(caminho))))
-                    ADD_FAILURE() << nome << ", form " << forma.Name << ": dump " << *diferenca;
+                    ADD_FAILURE() << amostra.Nome << ", form " << forma.Name << ": dump " << *diferenca;
             }
         }
     }

@@ -1,10 +1,8 @@
 // The generator of equivalent forms: every form of every sample file parses
 // (by libxml2) to the information set of the file, and every form is made of
 // some file; the comparison itself tells apart what XML tells apart.
-#include "app/SuporteConformidade.h"
+#include "app/SuporteFormas.h"
 #include "support/FirstDifference.h"
-#include "xmlforms/XmlForms.h"
-#include "xmlforms/XmlInfoset.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +15,15 @@ TEST(GeradorFormas, EveryFormOfEverySampleFileCarriesTheFilesInformation)
     TM_REQUIRE_CORPUS();
     std::set<std::string_view> feitas;
     for (const std::string& pasta : PastasAmostra()) {
-        for (const std::filesystem::path& arquivo : ArquivosAmostra(pasta)) {
-            const std::string nome = pasta + "/" + arquivo.filename().string();
-            const std::string original = Conteudo(arquivo);
-            std::string informacao;
-            std::vector<XmlForm> formas;
-            try {
-                informacao = XmlInfoset(original);
-                formas = EquivalentForms(original);
-            } catch (const std::invalid_argument& e) {
-                ADD_FAILURE() << nome << ": " << e.what();
-                continue;
-            }
-            for (const XmlForm& forma : formas) {
+        for (const TAmostraFormas& amostra : AmostrasFormas(pasta)) {
+            for (const XmlForm& forma : amostra.Formas) {
                 feitas.insert(forma.Name);
                 try {
-                    if (const auto diferenca = FirstDifference(informacao, XmlInfoset(forma.Bytes)))
-                        ADD_FAILURE() << nome << ", form " << forma.Name << " changes the document: " << *diferenca;
+                    if (const auto diferenca = FirstDifference(amostra.Informacao, XmlInfoset(forma.Bytes)))
+                        ADD_FAILURE() << amostra.Nome << ", form " << forma.Name
+                                      << " changes the document: " << *diferenca;
                 } catch (const std::invalid_argument& e) {
-                    ADD_FAILURE() << nome << ", form " << forma.Name << ": " << e.what();
+                    ADD_FAILURE() << amostra.Nome << ", form " << forma.Name << ": " << e.what();
                 }
             }
         }
