@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n
   fonts-crosextra-carlito fonts-wine
-  libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libxml2-dev
   openssl ca-certificates python3-aiosmtpd
   xvfb xauth
   "$@"

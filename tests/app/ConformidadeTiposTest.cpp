@@ -3,8 +3,8 @@
 // it names) and by no earlier one, no later kind's or non-fiscal file is
 // recognised by its step, and damaged input ends as a result or a fiscal
 // error, never as another exception.
+#include "app/SuporteConformidade.h"
 #include "app/uTiposDocumento.h"
-#include "fiscal/common/FiscalException.h"
 #include "support/Corpus.h"
 
 #include <gtest/gtest.h>
@@ -12,46 +12,11 @@
 #include <QTemporaryDir>
 
 #include <fstream>
-#include <optional>
 #include <random>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TResultado {
-    bool Reconhecido = false;
-    std::optional<std::string> Falha;  // an exception that is no input error
-};
-
-// A step run as the recogniser runs it, with faults of the program kept.
-TResultado Executa(const TPassoReconhecimento& passo, const fs::path& arquivo)
-{
-    TResultado resultado;
-    try {
-        passo.Limpa();
-        passo.Carrega(arquivo);
-    } catch (const EListError& e) {
-        resultado.Falha = e.what();
-    } catch (const EFiscalException&) {
-        passo.Limpa();
-    } catch (const std::exception& e) {
-        resultado.Falha = e.what();
-    } catch (...) {
-        resultado.Falha = "unknown exception";
-    }
-    resultado.Reconhecido = !resultado.Falha && passo.Reconhecido();
-    return resultado;
-}
-
-std::string Conteudo(const fs::path& arquivo)
-{
-    std::ifstream in(arquivo, std::ios::binary);
-    std::ostringstream texto;
-    texto << in.rdbuf();
-    return texto.str();
-}
 
 class ConformidadeTipo : public ::testing::TestWithParam<std::size_t> {
 protected:

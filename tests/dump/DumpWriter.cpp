@@ -5,36 +5,16 @@
 
 namespace {
 
-// Four runs of digits joined by dots, the shape of a network address.
-bool LooksLikeAddress(std::u16string_view value)
-{
-    int runs = 0;
-    bool inRun = false;
-    for (const char16_t c : value) {
-        if (c >= u'0' && c <= u'9') {
-            runs += inRun ? 0 : 1;
-            inRun = true;
-        } else if (c == u'.' && inRun) {
-            inRun = false;
-        } else {
-            return false;
-        }
-    }
-    return runs == 4 && inRun;
-}
-
-// Control characters and "\" as escapes; the dots of a value shaped like a
-// network address too, so that the dumps hold no address.
+// Control characters and "\" as escapes; every other value is written as read.
 std::u16string Escaped(std::u16string_view value)
 {
     static constexpr char16_t kHex[] = u"0123456789abcdef";
-    const bool escapeDots = LooksLikeAddress(value);
     std::u16string text;
     text.reserve(value.size());
     for (const char16_t c : value) {
         if (c == u'\\') {
             text += u"\\\\";
-        } else if (c < 0x20 || c == 0x7F || (c == u'.' && escapeDots)) {
+        } else if (c < 0x20 || c == 0x7F) {
             text += u"\\x";
             text += kHex[c >> 4];
             text += kHex[c & 0xF];

@@ -12,8 +12,7 @@
 // paths named like the XML and list items numbered from 1.
 class TDumpWriter {
 public:
-    // The text so far, in UTF-8; control characters, "\" and the dots of a
-    // value shaped like a network address are escaped.
+    // The text so far, in UTF-8; control characters and "\" are escaped.
     const std::string& Text() const { return text_; }
 
     void Line(std::u16string_view name, std::u16string_view value);
