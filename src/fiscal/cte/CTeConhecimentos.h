@@ -1,10 +1,12 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
 #include "fiscal/common/DocumentList.h"
 #include "fiscal/common/FiscalDocument.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/cte/pcteCTe.h"
 
 class TCTeHolder;
@@ -39,6 +41,14 @@ class TConhecimentos : public TDocumentList<TConhecimentos, Conhecimento, TCTeHo
 public:
     // Raises ECTeHolderException when there is no owning holder.
     explicit TConhecimentos(TCTeHolder* AOwner);
+
+    // The holder that owns the list.
+    const TCTeHolder& CTeHolder() const { return Owner(); }
+
+    // Appends the documents of the stream's whole content, read from its start
+    // as a file load reads a file, but sets no NomeArq. True when the list
+    // holds any documents afterwards.
+    bool LoadFromStream(std::istream& AStream) { return LoadFromString(ReadStreamAsAnsiText(AStream)); }
 
     Conhecimento& Items(int index) { return ItemAt(index); }
     const Conhecimento& Items(int index) const { return ItemAt(index); }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
 #include "fiscal/common/DocumentList.h"
 #include "fiscal/common/FiscalDocument.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/nfe/pcnNFe.h"
 
 class TNFeHolder;
@@ -39,6 +41,11 @@ class TNotasFiscais : public TDocumentList<TNotasFiscais, NotaFiscal, TNFeHolder
 public:
     // Raises ENFeHolderException when there is no owning holder.
     explicit TNotasFiscais(TNFeHolder* AOwner);
+
+    // Appends the documents of the stream's whole content, read from its start
+    // as bytes, each one character; unlike a file load it adds no declaration
+    // and sets no NomeArq. True when the list holds any documents afterwards.
+    bool LoadFromStream(std::istream& AStream) { return LoadFromString(ReadStreamAsAnsiText(AStream)); }
 
     NotaFiscal& Items(int index) { return ItemAt(index); }
     const NotaFiscal& Items(int index) const { return ItemAt(index); }
