@@ -18,7 +18,12 @@ enum class TDumpOf { Loaded, Copies };
 // folder) and the function that loads a file of the kind and dumps it.
 struct TDumpKind {
     std::string_view Name;
-    std::string (*Dump)(const std::filesystem::path& file, TDumpOf of);
+    std::string (*DumpFile)(const std::filesystem::path& file, TDumpOf of);
+
+    std::string Dump(const std::filesystem::path& file, TDumpOf of = TDumpOf::Loaded) const
+    {
+        return DumpFile(file, of);
+    }
 };
 
 // The kinds in the recogniser's order.

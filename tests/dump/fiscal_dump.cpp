@@ -14,6 +14,6 @@ int main(int argc, char** argv)
         return 2;
     }
     for (int i = 2; i < argc; ++i)
-        std::cout << kind->Dump(argv[i], TDumpOf::Loaded);
+        std::cout << kind->Dump(argv[i]);
     return 0;
 }

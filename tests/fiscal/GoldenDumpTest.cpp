@@ -30,7 +30,7 @@ TEST(GoldenDump, EveryCorpusFileDumpsAsCheckedIn)
         for (const fs::path& file : corpus::XmlFiles(folder)) {
             SCOPED_TRACE(file.string());
             const fs::path golden = kGolden / kind.Name / (file.filename().string() + ".txt");
-            const std::string dump = kind.Dump(file, TDumpOf::Loaded);
+            const std::string dump = kind.Dump(file);
             if (update) {
                 fs::create_directories(golden.parent_path());
                 std::ofstream(golden, std::ios::binary) << dump;
