@@ -70,8 +70,9 @@ void DumpCFe(TDumpWriter& out, const TCFe& cfe)
 }  // namespace
 }  // namespace pcnCFe
 
-std::string DumpCFeFile(const std::filesystem::path& file)
+std::string DumpCFeFile(const std::filesystem::path& file, TDumpOf of)
 {
     pcnCFe::TCFe cfe;
-    return DumpLoad([&] { cfe.LoadFromFile(file); }, [&](TDumpWriter& out) { pcnCFe::DumpCFe(out, cfe); });
+    return DumpLoad([&] { cfe.LoadFromFile(file); },
+                    [&](TDumpWriter& out) { WriteDocument(out, of, cfe, &pcnCFe::DumpCFe); });
 }

@@ -29,9 +29,9 @@ void DumpCFeCanc(TDumpWriter& out, const TCFeCanc& canc)
 }  // namespace
 }  // namespace pcnCFeCanc
 
-std::string DumpCFeCancFile(const std::filesystem::path& file)
+std::string DumpCFeCancFile(const std::filesystem::path& file, TDumpOf of)
 {
     pcnCFeCanc::TCFeCanc canc;
     return DumpLoad([&] { canc.LoadFromFile(file); },
-                    [&](TDumpWriter& out) { pcnCFeCanc::DumpCFeCanc(out, canc); });
+                    [&](TDumpWriter& out) { WriteDocument(out, of, canc, &pcnCFeCanc::DumpCFeCanc); });
 }

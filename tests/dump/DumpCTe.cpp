@@ -144,14 +144,13 @@ void DumpCTe(TDumpWriter& out, const TCTe& cte)
 }  // namespace
 }  // namespace pcteCTe
 
-std::string DumpCTeFile(const std::filesystem::path& file)
+std::string DumpConhecimentos(const std::function<void(TConhecimentos&)>& load, TDumpOf of)
 {
-    TCTeHolder holder;
-    TConhecimentos& conhecimentos = holder.Conhecimentos();
-    return DumpLoad([&] { conhecimentos.LoadFromFile(file); },
-                    [&](TDumpWriter& out) {
-                        out.List(u"CTe", conhecimentos, [](TDumpWriter& item, const Conhecimento& conhecimento) {
-                            pcteCTe::DumpCTe(item, conhecimento.CTe);
-                        });
-                    });
+    return DumpHeldList(&TCTeHolder::Conhecimentos, load, of, u"CTe",
+                        [](auto& conhecimento) -> auto& { return conhecimento.CTe; }, &pcteCTe::DumpCTe);
+}
+
+std::string DumpCTeFile(const std::filesystem::path& file, TDumpOf of)
+{
+    return DumpConhecimentos([&](TConhecimentos& conhecimentos) { conhecimentos.LoadFromFile(file); }, of);
 }

@@ -38,13 +38,14 @@ void DumpEvento(TDumpWriter& out, const TInfEventoCollectionItem& evento)
 }  // namespace
 }  // namespace pcteEventoCTe
 
-std::string DumpEventoCTeFile(const std::filesystem::path& file)
+std::string DumpEventoCTeFile(const std::filesystem::path& file, TDumpOf of)
 {
     pcteEventoCTe::TEventoCTe holder;
     bool lido = false;
     return DumpLoad([&] { lido = holder.LerXML(file); },
                     [&](TDumpWriter& out) {
                         out.Line(u"LerXML", lido ? u"true" : u"false");
-                        out.List(u"Evento", holder.Evento, &pcteEventoCTe::DumpEvento);
+                        WriteDocuments(out, u"Evento", of, holder.Evento, [](auto& evento) -> auto& { return evento; },
+                                       &pcteEventoCTe::DumpEvento);
                     });
 }

@@ -31,11 +31,14 @@ void DumpEvento(TDumpWriter& out, const TInfEventoCollectionItem& evento)
 }  // namespace
 }  // namespace pcnEventoNFe
 
-std::string DumpEventoNFeFile(const std::filesystem::path& file)
+std::string DumpEventoNFeFile(const std::filesystem::path& file, TDumpOf of)
 {
     const ProcessFormats formatos;  // the agent's: the event version is written with them
     TNFeHolder holder;
     pcnEventoNFe::TEventoNFe& eventos = holder.EventoNFe();
     return DumpLoad([&] { eventos.LerXML(file); },
-                    [&](TDumpWriter& out) { out.List(u"evento", eventos.Evento, &pcnEventoNFe::DumpEvento); });
+                    [&](TDumpWriter& out) {
+                        WriteDocuments(out, u"evento", of, eventos.Evento, [](auto& evento) -> auto& { return evento; },
+                                       &pcnEventoNFe::DumpEvento);
+                    });
 }

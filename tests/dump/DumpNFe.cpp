@@ -123,14 +123,13 @@ void DumpNFe(TDumpWriter& out, const TNFe& nfe)
 }  // namespace
 }  // namespace pcnNFe
 
-std::string DumpNFeFile(const std::filesystem::path& file)
+std::string DumpNotasFiscais(const std::function<void(TNotasFiscais&)>& load, TDumpOf of)
 {
-    TNFeHolder holder;
-    TNotasFiscais& notas = holder.NotasFiscais();
-    return DumpLoad([&] { notas.LoadFromFile(file); },
-                    [&](TDumpWriter& out) {
-                        out.List(u"NFe", notas, [](TDumpWriter& item, const NotaFiscal& nota) {
-                            pcnNFe::DumpNFe(item, nota.NFe);
-                        });
-                    });
+    return DumpHeldList(&TNFeHolder::NotasFiscais, load, of, u"NFe", [](auto& nota) -> auto& { return nota.NFe; },
+                        &pcnNFe::DumpNFe);
+}
+
+std::string DumpNFeFile(const std::filesystem::path& file, TDumpOf of)
+{
+    return DumpNotasFiscais([&](TNotasFiscais& notas) { notas.LoadFromFile(file); }, of);
 }

@@ -202,10 +202,6 @@ struct TInfAdic {
 // A receipt: its own loader, reused for every file.
 class TCFe {
 public:
-    TCFe() = default;
-    TCFe(const TCFe&) = delete;
-    TCFe& operator=(const TCFe&) = delete;
-
     TInfCFe infCFe;
     Tide ide;
     TEmit Emit;

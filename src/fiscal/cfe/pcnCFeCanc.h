@@ -39,10 +39,6 @@ struct TInfAdic {
 // A cancellation: its own loader, reused for every file.
 class TCFeCanc {
 public:
-    TCFeCanc() = default;
-    TCFeCanc(const TCFeCanc&) = delete;
-    TCFeCanc& operator=(const TCFeCanc&) = delete;
-
     TInfCFe infCFe;
     Tide ide;
     TEmit Emit;

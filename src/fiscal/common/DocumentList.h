@@ -3,10 +3,12 @@
 #include "fiscal/common/DocumentKind.h"
 #include "fiscal/common/DocumentPieces.h"
 #include "fiscal/common/FiscalObjectList.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/TextFile.h"
 #include "fiscal/common/XmlDocumentText.h"
 
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +49,10 @@ public:
 
     // Appends the documents of a text; true when the list holds any afterwards.
     bool LoadFromString(std::u16string_view AXMLString) { return LoadPieces(PlainXmlOfText(AXMLString)); }
+
+    // Appends the documents of a stream's whole content, read from its start
+    // as a file's bytes; no file name is kept.
+    bool LoadFromStream(std::istream& AStream) { return LoadPieces(PlainXmlOfBytes(ReadWholeStream(AStream))); }
 
 protected:
     explicit TDocumentList(Holder& AOwner) : FOwner(AOwner) {}

@@ -4,6 +4,7 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -18,6 +19,10 @@ inline constexpr std::u16string_view kListNotSortedMessage =
 // or destroyed. Indexes count from 0; an index outside the list raises
 // EListError. The ordered lookup FindObject may be used only after Sort and
 // until the next Add or Insert.
+//
+// A copy is deep: each item is copied into a new item of the copy, in order,
+// and the source keeps its own. So a model whose groups are members and whose
+// repeated groups are these lists copies whole with its defaulted copy.
 template <class T>
 class TFiscalObjectList {
 public:
@@ -26,8 +31,21 @@ public:
 
     TFiscalObjectList() = default;
     virtual ~TFiscalObjectList() = default;
-    TFiscalObjectList(const TFiscalObjectList&) = delete;
-    TFiscalObjectList& operator=(const TFiscalObjectList&) = delete;
+    TFiscalObjectList(const TFiscalObjectList& source)
+        requires std::copy_constructible<T>
+        : items_(CopyOf(source.items_))
+    {
+    }
+    // Replaces the items by copies of the source's; a copy is not sorted.
+    TFiscalObjectList& operator=(const TFiscalObjectList& source)
+        requires std::copy_constructible<T>
+    {
+        if (&source != this) {
+            items_ = CopyOf(source.items_);
+            fIsSorted = false;
+        }
+        return *this;
+    }
     TFiscalObjectList(TFiscalObjectList&&) noexcept = default;
     TFiscalObjectList& operator=(TFiscalObjectList&&) noexcept = default;
 
@@ -123,23 +141,16 @@ public:
 
     bool IsSorted() const { return fIsSorted; }
 
-    // Empties the list, then copies every item of source into a new item, in
-    // order, with the item's Assign (or its copy assignment).
-    void Assign(const TFiscalObjectList& source)
+private:
+    static std::vector<std::unique_ptr<T>> CopyOf(const std::vector<std::unique_ptr<T>>& items)
     {
-        if (&source == this)
-            return;
-        Clear();
-        for (const std::unique_ptr<T>& from : source.items_) {
-            T& to = New();
-            if constexpr (requires { to.Assign(*from); })
-                to.Assign(*from);
-            else
-                to = *from;
-        }
+        std::vector<std::unique_ptr<T>> copy;
+        copy.reserve(items.size());
+        for (const std::unique_ptr<T>& item : items)
+            copy.push_back(std::make_unique<T>(*item));
+        return copy;
     }
 
-private:
     static void CheckIndex(int index, int limit)
     {
         if (index < 0 || index >= limit)

@@ -466,3 +466,11 @@ std::string ReadBytesFromStream(std::istream& stream, std::size_t count)
     bytes.resize(static_cast<std::size_t>(stream.gcount()));
     return bytes;
 }
+
+std::string ReadWholeStream(std::istream& stream)
+{
+    stream.clear();
+    const std::streamoff size = stream.seekg(0, std::ios::end).tellg();
+    stream.seekg(0);
+    return ReadBytesFromStream(stream, size > 0 ? static_cast<std::size_t>(size) : 0);
+}

@@ -80,3 +80,5 @@ std::string EscapedHexToBytes(std::u16string_view text);
 
 // Up to count bytes from the stream's current position.
 std::string ReadBytesFromStream(std::istream& stream, std::size_t count);
+// The stream's whole content, read from its start whatever its position and state.
+std::string ReadWholeStream(std::istream& stream);

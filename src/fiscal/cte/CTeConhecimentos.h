@@ -6,6 +6,7 @@
 
 #include "fiscal/common/DocumentList.h"
 #include "fiscal/common/FiscalDocument.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/cte/pcteCTe.h"
 
 class TCTeHolder;
@@ -36,6 +37,9 @@ class TConhecimentos : public TDocumentList<TConhecimentos, Conhecimento, TCTeHo
 public:
     // Raises ECTeHolderException when there is no owning holder.
     explicit TConhecimentos(TCTeHolder* AOwner);
+
+    // The holder that owns the list.
+    const TCTeHolder& CTeHolder() const { return Owner(); }
 
     Conhecimento& Items(int index) { return ItemAt(index); }
     const Conhecimento& Items(int index) const { return ItemAt(index); }

@@ -407,10 +407,6 @@ struct TinfCTeSupl {
 
 // One transport document.
 struct TCTe {
-    TCTe() = default;
-    TCTe(const TCTe&) = delete;
-    TCTe& operator=(const TCTe&) = delete;
-
     TInfCTe infCTe;
     TIde ide;
     TCompl Compl;  // compl is a reserved word

@@ -6,6 +6,7 @@
 
 #include "fiscal/common/DocumentList.h"
 #include "fiscal/common/FiscalDocument.h"
+#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/nfe/pcnNFe.h"
 
 class TNFeHolder;

@@ -1,6 +1,8 @@
 #include "fiscal/nfe/pcnNFe.h"
 
 #include "fiscal/common/FiscalUtilFormat.h"
+#include "fiscal/common/XmlDocumentText.h"
+#include "fiscal/nfe/pcnNFeR.h"
 
 namespace pcnNFe {
 
@@ -20,6 +22,13 @@ TNFe::TNFe()
     Emit.EnderEmit.cPais = 1058;
     Dest.EnderDest.xPais = u"BRASIL";
     Dest.EnderDest.cPais = 1058;
+}
+
+void TNFe::SetXMLString(std::string_view AValue)
+{
+    TNFeR reader(*this);
+    reader.Leitor.SetArquivo(PlainXmlOfBytes(std::string(AValue)));
+    reader.LerXml();
 }
 
 }  // namespace pcnNFe

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "fiscal/common/FiscalCurrency.h"
 #include "fiscal/common/FiscalDateTime.h"
@@ -171,9 +172,13 @@ struct TinfNFeSupl {
     std::u16string urlChave;
 };
 
-// One NF-e document.
+// One NF-e document. A copy is deep (its lists copy their items).
 struct TNFe {
     TNFe();
+
+    // Reads one document's bytes (PlainXmlOfBytes) into this document;
+    // raises the reader's errors.
+    void SetXMLString(std::string_view AValue);
 
     TInfNFe infNFe;
     TIde Ide;

@@ -16,12 +16,14 @@ struct TItem {
 
     TItem() : Sub(std::make_unique<TSub>()) { ++gLiveItems; }
     explicit TItem(int key) : TItem() { Key = key; }
-    ~TItem() { --gLiveItems; }
-    void Assign(const TItem& source)
+    TItem(const TItem& source) : TItem() { *this = source; }
+    TItem& operator=(const TItem& source)
     {
         Key = source.Key;
         Sub->Value = source.Sub->Value;
+        return *this;
     }
+    ~TItem() { --gLiveItems; }
 
     int Key = 0;
     std::unique_ptr<TSub> Sub;
@@ -143,31 +145,37 @@ TEST(TFiscalObjectList, FindObjectResults)
     EXPECT_EQ(empty.FindObject(TItem(1), ByKey, true), 0);
 }
 
-TEST(TFiscalObjectList, AssignCopiesEveryItemIntoNewItems)
+TEST(TFiscalObjectList, ACopyHoldsCopiesOfTheItemsInNewItems)
 {
-    TItemList source = ListOf({1, 2});
-    source.ItemAt(1).Sub->Value = 20;
-    TItemList target = ListOf({9, 9, 9});
-    target.Assign(source);
-    ASSERT_EQ(target.Count(), 2);
-    EXPECT_EQ(target.ItemAt(1).Key, 2);
-    EXPECT_EQ(target.ItemAt(1).Sub->Value, 20);
-    EXPECT_NE(&target.ItemAt(1), &source.ItemAt(1));
-    EXPECT_NE(target.ItemAt(1).Sub.get(), source.ItemAt(1).Sub.get());
-    target.Assign(target);
-    EXPECT_EQ(target.Count(), 2);
-
-    struct TPlain {
-        int Value = 0;
-    };
-    TFiscalObjectList<TPlain> plain;
-    plain.New().Value = 4;
-    TFiscalObjectList<TPlain> copy;
-    copy.Assign(plain);
-    EXPECT_EQ(copy.ItemAt(0).Value, 4);
+    TItemList source = ListOf({2, 1});
+    source.ItemAt(0).Sub->Value = 20;
+    source.Sort(ByKey);  // 1 2
+    {
+        TItemList target = ListOf({9, 9, 9});
+        target = source;
+        const TItemList constructed(source);
+        EXPECT_EQ(gLiveItems, 3 * 2 * 2);  // three lists of two items with a sub-group each
+        for (const TItemList* copy : {&std::as_const(target), &constructed}) {
+            ASSERT_EQ(copy->Count(), 2);
+            EXPECT_EQ(copy->ItemAt(0).Key, 1);
+            EXPECT_EQ(copy->ItemAt(1).Key, 2);
+            EXPECT_EQ(copy->ItemAt(1).Sub->Value, 20);
+            EXPECT_NE(&copy->ItemAt(1), &source.ItemAt(1));
+            EXPECT_NE(copy->ItemAt(1).Sub.get(), source.ItemAt(1).Sub.get());
+            // Items are added to a copy, so it is not sorted.
+            EXPECT_THROW(copy->FindObject(TItem(1), ByKey, false), EFiscalException);
+        }
+        const TItemList& same = target;
+        target = same;
+        EXPECT_EQ(target.Count(), 2);
+        target.ItemAt(0).Sub->Value = 5;
+        EXPECT_EQ(source.ItemAt(0).Sub->Value, 0);
+    }
+    EXPECT_EQ(gLiveItems, 2 * 2);
+    EXPECT_EQ(source.FindObject(TItem(2), ByKey, false), 1);
 }
 
-TEST(TFiscalObjectList, ClearCanBeOverridden)
+TEST(TFiscalObjectList, AListWithAValueOfItsOwnClearsAndCopiesIt)
 {
     struct TPayments : TFiscalObjectList<TItem> {
         int Change = 7;
@@ -178,9 +186,13 @@ TEST(TFiscalObjectList, ClearCanBeOverridden)
         }
     };
     TPayments payments;
-    payments.New();
+    payments.New().Key = 3;
+    const TPayments copy = payments;
+    EXPECT_EQ(copy.Change, 7);
+    EXPECT_EQ(copy.ItemAt(0).Key, 3);
     TFiscalObjectList<TItem>& base = payments;
-    base.Assign(ListOf({1}));
+    base.Clear();
     EXPECT_EQ(payments.Change, 0);
-    EXPECT_EQ(payments.Count(), 1);
+    EXPECT_EQ(payments.Count(), 0);
+    EXPECT_EQ(copy.Count(), 1);
 }

@@ -49,7 +49,7 @@ TEST(CTeHolder, NewDocumentFollowsTheConfigurationAndThePrintingComponent)
     EXPECT_EQ(cte.ide.tpImp, TpcnTipoImpressao::tiPaisagem);
 }
 
-TEST(CTeHolder, TheListRefusesAMissingOwnerAndIndexesOutsideIt)
+TEST(CTeHolder, TheListKeepsItsOwnerAndRefusesAMissingOneOrAnIndexOutsideIt)
 {
     try {
         TConhecimentos lista(nullptr);
@@ -58,6 +58,7 @@ TEST(CTeHolder, TheListRefusesAMissingOwnerAndIndexesOutsideIt)
         EXPECT_EQ(e.Message(), u"AOwner deve ser do tipo TCTeHolder");
     }
     TCTeHolder holder;
+    EXPECT_EQ(&holder.Conhecimentos().CTeHolder(), &holder);
     holder.Conhecimentos().Add();
     EXPECT_NO_THROW(holder.Conhecimentos().Items(0));
     EXPECT_THROW(holder.Conhecimentos().Items(1), EListError);
