@@ -73,6 +73,7 @@ private:
     void LerInfCteSub();
     void LerInfServVinc();
     void LerRodo();
+    void PrevisaoNosDocumentos(TDateTime dPrev);
     void LerRodoOS();
     void LerAereo();
     void LerAquav();

@@ -21,6 +21,23 @@ void TCTeR::LerRodo()
     });
     LerLista(3, u"lacRodo", rodo.lacRodo, CamposLacre);
     LerLista(3, u"moto", rodo.moto, CamposMoto);
+    if (VersaoDF == TVersaoCTe::ve200)
+        PrevisaoNosDocumentos(rodo.dPrev);
+}
+
+// Layout 2.00 gives the expected delivery in the road group only: it stands
+// for every document carried that names none of its own.
+void TCTeR::PrevisaoNosDocumentos(TDateTime dPrev)
+{
+    TInfDoc& documentos = CTe.infCTeNorm.infDoc;
+    auto preenche = [dPrev](auto& lista) {
+        for (int i = 0; i < lista.Count(); ++i)
+            if (lista.ItemAt(i).dPrev.Value == 0)
+                lista.ItemAt(i).dPrev = dPrev;
+    };
+    preenche(documentos.infNF);
+    preenche(documentos.infNFe);
+    preenche(documentos.infOutros);
 }
 
 void TCTeR::LerRodoOS()

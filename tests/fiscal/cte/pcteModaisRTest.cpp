@@ -48,6 +48,27 @@ TEST_F(CTeModes, RoadLoadIsChangedOnlyByAGivenCode)
     }
 }
 
+// Layout 2.00 states the expected delivery in the road group, for the
+// documents carried that name none themselves; later layouts keep them apart.
+TEST_F(CTeModes, TheRoadDeliveryDateOfLayout200ReachesTheDocumentsWithoutOne)
+{
+    const std::string documentos = "<infDoc><infNF><nDoc>1</nDoc></infNF><infNFe><chave>2</chave>"
+                                   "<dPrev>2016-04-01</dPrev></infNFe><infOutros><nDoc>3</nDoc></infOutros></infDoc>";
+    const std::string rodo = "<rodo><dPrev>2016-03-16</dPrev></rodo>";
+    const TDateTime marco = EncodeDate(2016, 3, 16);
+    const TDateTime abril = EncodeDate(2016, 4, 1);
+
+    const TInfCTeNorm& antigo = Modal(documentos + rodo, "2.00");
+    EXPECT_EQ(antigo.infDoc.infNF.ItemAt(0).dPrev.Value, marco.Value);
+    EXPECT_EQ(antigo.infDoc.infNFe.ItemAt(0).dPrev.Value, abril.Value);
+    EXPECT_EQ(antigo.infDoc.infOutros.ItemAt(0).dPrev.Value, marco.Value);
+    EXPECT_EQ(antigo.rodo.dPrev.Value, marco.Value);
+
+    const TInfCTeNorm& novo = Modal(documentos + rodo, "3.00");
+    EXPECT_EQ(novo.infDoc.infNF.ItemAt(0).dPrev.Value, 0);
+    EXPECT_EQ(novo.infDoc.infOutros.ItemAt(0).dPrev.Value, 0);
+}
+
 // A vehicle's own fields are the first occurrences in its group, its owner's included.
 TEST_F(CTeModes, RoadVehiclesOrdersAndDrivers)
 {
