@@ -3,10 +3,10 @@
 #include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 
-#include <cstdint>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,12 +58,6 @@ void AppendCharacter(std::string& out, char32_t c, bool inAttribute)
         AppendUtf8(out, c);
 }
 
-// A name bound by a prefix, and whether it is the signature's namespace.
-struct TBinding {
-    std::string_view Prefix;
-    bool Signature;
-};
-
 struct TAttribute {
     std::string_view Name;
     std::string_view Value;  // as written, between its quotes
@@ -95,6 +89,8 @@ private:
     std::size_t SkipSpaces(std::size_t at) const;
     std::string_view PlainName(std::string_view name) const;
     void Close(std::string_view name, std::string_view& plain);
+    // Drops the bindings made after the first `kept`.
+    void Unbind(std::size_t kept);
 
     std::string& FIn;
     std::string FOut;
@@ -104,7 +100,10 @@ private:
     bool FNoCommentEnd = false;
     bool FNoCdataEnd = false;
     bool FNoInstructionEnd = false;
-    std::vector<TBinding> FBindings;
+    // The prefixes bound, in the order bound, and for each prefix whether its
+    // bindings in scope, innermost last, name the signature's namespace.
+    std::vector<std::string_view> FBindings;
+    std::unordered_map<std::string_view, std::vector<bool>> FSignatureBindings;
     std::vector<TOpenElement> FOpen;
     std::vector<TAttribute> FAttributes;
     std::string FScratch;
@@ -222,18 +221,25 @@ std::string_view TPlainWriter::PlainName(std::string_view name) const
     const std::size_t colon = name.find(':');
     if (colon == npos || colon == 0)
         return name;
-    const std::string_view prefix = name.substr(0, colon);
-    for (auto binding = FBindings.rbegin(); binding != FBindings.rend(); ++binding)
-        if (binding->Prefix == prefix)
-            return binding->Signature ? name.substr(colon + 1) : name;
-    return name;
+    const auto bindings = FSignatureBindings.find(name.substr(0, colon));
+    if (bindings == FSignatureBindings.end() || bindings->second.empty() || !bindings->second.back())
+        return name;
+    return name.substr(colon + 1);
+}
+
+void TPlainWriter::Unbind(std::size_t kept)
+{
+    while (FBindings.size() > kept) {
+        FSignatureBindings[FBindings.back()].pop_back();
+        FBindings.pop_back();
+    }
 }
 
 void TPlainWriter::Close(std::string_view name, std::string_view& plain)
 {
     if (!FOpen.empty() && FOpen.back().Name == name) {
         plain = FOpen.back().PlainName;
-        FBindings.resize(FOpen.back().Bindings);
+        Unbind(FOpen.back().Bindings);
         FOpen.pop_back();
         return;
     }
@@ -296,8 +302,10 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
 
     const std::size_t bindings = FBindings.size();
     for (const TAttribute& attribute : attributes)
-        if (attribute.Name.starts_with("xmlns:"))
-            FBindings.push_back({attribute.Name.substr(6), attribute.Value == kSignatureNamespace});
+        if (attribute.Name.starts_with("xmlns:")) {
+            FBindings.push_back(attribute.Name.substr(6));
+            FSignatureBindings[FBindings.back()].push_back(attribute.Value == kSignatureNamespace);
+        }
     const std::string_view plain = PlainName(name);
     FOpen.push_back({name, plain, bindings});
 

@@ -1,0 +1,126 @@
+#include "fiscal/common/FiscalUtilEncoding.h"
+#include "fiscal/common/XmlDocumentText.h"
+#include "fiscal/common/XmlEncoding.h"
+#include "fiscal/common/XmlPlainForm.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string Utf16(std::string_view ascii, bool bigEndian, bool marked)
+{
+    std::string bytes = marked ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}
+
+std::string Repeat(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+} // namespace
+
+TEST(XmlEncoding, TheMarkThenTheDeclarationThenValidUtf8DecideTheEncoding)
+{
+    const std::string sao = "S\xC3\xA3o";  // "São" in UTF-8
+    struct Case { const char* name; std::string bytes, text; };
+    const Case cases[] = {
+        {"UTF-8", "<a>" + sao + "</a>", "<a>" + sao + "</a>"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF<a>" + sao + "</a>", "<a>" + sao + "</a>"},
+        {"an invalid sequence after the UTF-8 mark", "\xEF\xBB\xBF<a>\xE3</a>", "<a>\xEF\xBF\xBD</a>"},
+        {"UTF-16LE", Utf16("<a>x</a>", false, true), "<a>x</a>"},
+        {"UTF-16BE", Utf16("<a>x</a>", true, true), "<a>x</a>"},
+        {"UTF-16LE without a mark", Utf16("<?xml version=\"1.0\"?><a/>", false, false), "<?xml version=\"1.0\"?><a/>"},
+        {"UTF-16 with a lone surrogate", std::string("\xFF\xFE\x00\xD8<\0", 6), "\xEF\xBF\xBD<"},
+        {"Windows-1252 without a declaration", "<a>S\xE3o \x80</a>", "<a>" + sao + " \xE2\x82\xAC</a>"},
+        {"declared UTF-8 but not valid", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>S\xE3o</a>",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>" + sao + "</a>"},
+        {"declared ISO-8859-1, any case, in apostrophes", "\r\n<?xml version='1.0' encoding='Iso-8859-1'?><a>S\xE3o</a>",
+         "\r\n<?xml version='1.0' encoding='Iso-8859-1'?><a>" + sao + "</a>"},
+        {"declared Windows-1252 over UTF-8 bytes", "<?xml version=\"1.0\" encoding = \"windows-1252\"?>\xC3\xA3",
+         "<?xml version=\"1.0\" encoding = \"windows-1252\"?>\xC3\x83\xC2\xA3"},
+        {"an encoding named later than the declaration", "<a encoding=\"iso-8859-1\">" + sao + "</a>",
+         "<a encoding=\"iso-8859-1\">" + sao + "</a>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(XmlBytesToUtf8(c.bytes), c.text) << c.name;
+}
+
+TEST(XmlEncoding, ANativeTextIsItsCharactersOrTheBytesItHolds)
+{
+    EXPECT_EQ(XmlTextToUtf8(u"<a>S\u00E3o</a>"), "<a>S\xC3\xA3o</a>");
+    EXPECT_EQ(XmlTextToUtf8(u"<a>S\u00C3\u00A3o</a>"), "<a>S\xC3\xA3o</a>");  // a UTF-8 file read one byte a character
+    EXPECT_EQ(XmlTextToUtf8(u"\uFEFF<a>\u0150\u00C3\u00A3</a>"), "<a>\xC5\x90\xC3\x83\xC2\xA3</a>");
+}
+
+TEST(XmlPlainForm, EquivalentMarkupIsWrittenOneWay)
+{
+    struct Case { std::string text, plain; };
+    const Case cases[] = {
+        {"<a\r\n\tb = 'x'\n c=\"y\" ><d\t/></a\n>", "<a b=\"x\" c=\"y\"><d></d></a>"},
+        {"<a b='say \"hi\"' c=\"&apos;&gt;&#60;&#38;&#x22;\"/>", "<a b=\"say &quot;hi&quot;\" c=\"'>&lt;&amp;&quot;\"></a>"},
+        {"<v><![CDATA[a & <b>]]> &amp; <![CDATA[c]]></v>", "<v>a &amp; &lt;b> &amp; c</v>"},
+        {"<v>S&#227;o &#xE3;&#x1F600; &gt;&quot;&apos; &lt;&amp;&#38;&#60;</v>",
+         "<v>S\xC3\xA3o \xC3\xA3\xF0\x9F\x98\x80 >\"' &lt;&amp;&amp;&lt;</v>"},
+        {"<v>a&#13;b&#xd;\r\nc</v>", "<v>a&#13;b&#13;\r\nc</v>"},
+        {"<?xml version=\"1.0\"?>\n<!-- note --><a><?pi x?>1<!---->2</a>", "\n<a>12</a>"},
+        // Names bound by a prefix to the signature's namespace lose it; other prefixes stay.
+        {"<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"><ds:SignedInfo/></ds:Signature>",
+         "<Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo></SignedInfo></Signature>"},
+        {"<x xmlns:n=\"urn:other\"><n:a/><ds:b/></x>", "<x xmlns:n=\"urn:other\"><n:a></n:a><ds:b></ds:b></x>"},
+        // What is not well-formed markup stays as written.
+        {"a < b <1a> <a b> <a b=c> <a b=\"<\"> </a b> &#0; &#xZZ; &bogus; <!-- open",
+         "a < b <1a> <a b> <a b=c> <a b=\"<\"> </a b> &#0; &#xZZ; &bogus; <!-- open"},
+        {"<![CDATA[ open <?pi open <a/>", "<![CDATA[ open <?pi open <a></a>"},
+    };
+    for (const Case& c : cases) {
+        const std::string plain = PlainXmlForm(c.text);
+        EXPECT_EQ(plain, c.plain) << c.text;
+        EXPECT_EQ(PlainXmlForm(plain), plain) << c.text;
+    }
+}
+
+TEST(XmlPlainForm, APlainTextIsGivenBackWithoutACopy)
+{
+    std::string text = "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe1\" versao=\"4.00\">"
+                       "<xNome>A &amp; B &lt; C</xNome></infNFe></NFe>";
+    const std::string expected = text;
+    const char* buffer = text.data();
+    const std::string plain = PlainXmlForm(std::move(text));
+    EXPECT_EQ(plain, expected);
+    EXPECT_EQ(plain.data(), buffer);
+}
+
+TEST(XmlPlainForm, CraftedTextsAreWrittenInLinearTime)
+{
+    // Each construct left open would otherwise search the rest of the text again.
+    for (const std::string_view piece : {"<!--", "<![CDATA[", "<?", "<a b=\"", "<a b='x' ", "</a ", "&#x1"}) {
+        const std::string text = Repeat(piece, 100000);
+        EXPECT_EQ(PlainXmlForm(text).size(), text.size()) << piece;
+    }
+    const std::string nested = Repeat("<ds:a xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\">", 100000);
+    EXPECT_EQ(PlainXmlForm(nested), Repeat("<a xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\">", 100000));
+    const std::string unbound = Repeat("<a xmlns:q=\"u\"><zz:b>", 100000);
+    EXPECT_EQ(PlainXmlForm(unbound), unbound);
+}
+
+TEST(XmlDocumentText, FilesAreReadInTheirEncodingAndPlainForm)
+{
+    const std::filesystem::path file = std::filesystem::path(TM_TEST_BINARY_DIR) / "document-text-lines.xml";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "\xEF\xBB\xBF<a\n b='1'>\r\nS\xC3\xA3o</a >";
+    EXPECT_EQ(PlainXmlOfFileLines(file), "<a b=\"1\">\r\nS\xC3\xA3o</a>\r\n");
+    EXPECT_EQ(PlainXmlOfBytes("<a\tb='1'>S\xE3o</a>"), "<a b=\"1\">S\xC3\xA3o</a>");
+    EXPECT_EQ(PlainXmlOfText(u"<a b = '\u0150'/>"), "<a b=\"\xC5\x90\"></a>");
+    std::filesystem::remove(file);
+}
