@@ -1,5 +1,7 @@
 #include "fiscal/cfe/pcnCFeItens.h"
 
+#include "fiscal/common/TextSearch.h"
+
 #include <algorithm>
 
 namespace pcnCFe {
@@ -14,8 +16,8 @@ constexpr std::size_t npos = std::string_view::npos;
 
 TItensCFe::TItensCFe(std::string_view Documento)
 {
-    const std::size_t inicio = Documento.find(kInicioItem);
-    const std::size_t total = Documento.find("<total");
+    const std::size_t inicio = FindBytes(Documento, kInicioItem);
+    const std::size_t total = FindBytes(Documento, "<total");
     if (inicio != npos && total != npos && total > inicio)
         FResto = Documento.substr(inicio, total - inicio);
 }
@@ -26,25 +28,24 @@ std::size_t TItensCFe::Busca(std::string_view padrao) const
     const std::size_t antes = std::min(FAntes.size(), padrao.size() - 1);
     const std::string juncao =
         FAntes.substr(FAntes.size() - antes) + std::string(FResto.substr(0, padrao.size() - 1));
-    if (const std::size_t at = juncao.find(padrao); at != npos)
+    if (const std::size_t at = FindBytes(juncao, padrao); at != npos)
         return FAntes.size() - antes + at;
-    const std::size_t at = FResto.find(padrao);
+    const std::size_t at = FindBytes(FResto, padrao);
     return at == npos ? npos : FAntes.size() + at;
 }
 
-// The characters from inicio to fim of FAntes + FResto.
-std::string TItensCFe::Trecho(std::size_t inicio, std::size_t fim) const
+std::string_view TItensCFe::Trecho(std::size_t inicio, std::size_t fim, std::string& buffer) const
 {
-    std::string trecho;
-    if (inicio < FAntes.size())
-        trecho = FAntes.substr(inicio, fim - inicio);
     const std::size_t deResto = std::max(inicio, FAntes.size()) - FAntes.size();
-    if (fim > FAntes.size())
-        trecho.append(FResto.substr(deResto, fim - FAntes.size() - deResto));
-    return trecho;
+    const std::string_view resto = fim > FAntes.size() ? FResto.substr(deResto, fim - FAntes.size() - deResto)
+                                                       : std::string_view();
+    if (inicio >= FAntes.size())
+        return resto;
+    buffer.assign(FAntes, inicio, fim - inicio).append(resto);
+    return buffer;
 }
 
-std::string TItensCFe::Proximo()
+std::string_view TItensCFe::Proximo()
 {
     const std::size_t inicio = Busca(kInicioItem);
     const std::size_t fimTag = Busca(kFimItem);
@@ -54,8 +55,9 @@ std::string TItensCFe::Proximo()
         return {};
     }
     const std::size_t fim = fimTag + kFimItem.size();
-    std::string item = Trecho(inicio, fim);
-    std::string antes = Trecho(std::max(inicio, kInicioItem.size() - 1) - (kInicioItem.size() - 1), inicio);
+    const std::string_view item = Trecho(inicio, fim, FItem);
+    std::string buffer;
+    std::string antes(Trecho(std::max(inicio, kInicioItem.size() - 1) - (kInicioItem.size() - 1), inicio, buffer));
     FResto.remove_prefix(fim - FAntes.size());
     FAntes = std::move(antes);
     return item;

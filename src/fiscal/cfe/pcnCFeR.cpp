@@ -6,6 +6,7 @@
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/RepeatedGroups.h"
+#include "fiscal/common/TextSearch.h"
 
 namespace pcnCFe {
 
@@ -35,8 +36,8 @@ std::int32_t NumeroItem(std::string_view Item)
 
 bool TCFeR::LerXml()
 {
-    const std::string documento = Leitor.Arquivo();
-    if (documento.find("<nserieSAT>") != std::string::npos)
+    const TLeitor::TTexto documento = Leitor.TextoArquivo();
+    if (FindBytes(documento.View, "<nserieSAT>") != std::string_view::npos)
         CFe.Clear();
     LerInfCFe();
     LerIde();
@@ -44,7 +45,7 @@ bool TCFeR::LerXml()
     LerDest();
     LerEntrega();
     LerItens(documento);
-    Leitor.SetArquivo(documento);
+    Leitor.SetArquivo(documento, documento.View);
     LerTotal();
     LerPgto();
     LerInfAdic();
@@ -94,17 +95,19 @@ void TCFeR::LerEntrega()
         ReadFields(Leitor, CamposEntrega, CFe.Entrega);
 }
 
-void TCFeR::LerItens(std::string_view Documento)
+void TCFeR::LerItens(const TLeitor::TTexto& Documento)
 {
-    TItensCFe itens(Documento);
-    for (std::string item = itens.Proximo(); !item.empty(); item = itens.Proximo())
-        LerItem(item);
+    TItensCFe itens(Documento.View);
+    for (std::string_view item = itens.Proximo(); !item.empty(); item = itens.Proximo())
+        LerItem(Documento, item);
 }
 
-// The item's group is its own det text, whatever way its number is written.
-void TCFeR::LerItem(std::string_view Item)
+// The item's group is its own det text, whatever way its number is written:
+// the item is read alone, as the document text (shared, not copied), which it
+// ends with its end tag.
+void TCFeR::LerItem(const TLeitor::TTexto& Documento, std::string_view Item)
 {
-    Leitor.SetArquivo(std::string("Item ").append(Item));
+    Leitor.SetArquivo(Documento, Item);
     const std::int32_t numero = NumeroItem(Item);
     Leitor.rExtrai(1, u"det");
     TDetCollectionItem& det = CFe.Det.New();

@@ -26,8 +26,8 @@ private:
     void LerEmit();
     void LerDest();
     void LerEntrega();
-    void LerItens(std::string_view Documento);
-    void LerItem(std::string_view Item);
+    void LerItens(const TLeitor::TTexto& Documento);
+    void LerItem(const TLeitor::TTexto& Documento, std::string_view Item);
     void LerProd(TProd& Prod);
     void LerImposto(TImposto& Imposto);
     void LerTotal();

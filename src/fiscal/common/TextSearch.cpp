@@ -1,5 +1,7 @@
 #include "fiscal/common/TextSearch.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr std::size_t kBlock = 16;
@@ -30,4 +32,14 @@ std::size_t FindPattern(std::u16string_view text, std::u16string_view pattern, s
                 return at;
     }
     return text.find(pattern, from);
+}
+
+std::size_t FindBytes(std::string_view text, std::string_view pattern, std::size_t from)
+{
+    if (from > text.size() || pattern.size() > text.size() - from)
+        return std::string_view::npos;
+    if (pattern.empty())
+        return from;
+    const void* found = memmem(text.data() + from, text.size() - from, pattern.data(), pattern.size());
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : std::string_view::npos;
 }

@@ -6,6 +6,7 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 #include "fiscal/common/TextFile.h"
+#include "fiscal/common/TextSearch.h"
 #include "fiscal/common/pcnLeitorCampo.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ std::size_t AfterCharacters(std::string_view text, std::size_t at, std::size_t c
 std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t from, bool ignoreCase)
 {
     if (!ignoreCase)
-        return text.find(pattern, from);
+        return FindBytes(text, pattern, from);
     if (pattern.empty() || from > text.size() || pattern.size() > text.size() - from)
         return npos;
     for (std::size_t at = from; at + pattern.size() <= text.size(); ++at)
@@ -106,7 +107,7 @@ std::size_t TLeitor::TNextOccurrence::Find(const TLeitor& leitor, const TScope& 
 TLeitor::TLeitor()
     : arquivo_{EmptyText(), {}}, grupo_{EmptyText(), {}}
 {
-    FNivel.fill(TText{EmptyText(), {}});
+    FNivel.fill(TTexto{EmptyText(), {}});
 }
 
 std::string_view TLeitor::TName::Of(std::u16string_view name)
@@ -125,21 +126,13 @@ std::string_view TLeitor::TName::Of(std::u16string_view name)
 void TLeitor::SetArquivo(std::string text)
 {
     textLeft_ = kTextPerDocument + text.size() * kTextPerDocumentByte;
-    if (aside_.Text && *aside_.Text == text) {
-        arquivo_ = TText{aside_.Text, *aside_.Text};
-        std::swap(index_, aside_.Index);
-        aside_.Text.reset();
-        indexed_ = true;
-        return;
-    }
-    const std::size_t length = arquivo_.View.size();
-    if (indexed_ && text.size() < length && (!aside_.Text || aside_.Text->size() < length)) {
-        aside_.Text = arquivo_.Buffer;
-        std::swap(index_, aside_.Index);
-    }
     auto buffer = std::make_shared<const std::string>(std::move(text));
-    arquivo_ = TText{buffer, *buffer};
-    indexed_ = false;
+    arquivo_ = TTexto{buffer, *buffer};
+}
+
+void TLeitor::SetArquivo(const TTexto& texto, std::string_view trecho)
+{
+    arquivo_ = Contains(*texto.Buffer, trecho) ? TTexto{texto.Buffer, trecho} : Share(trecho);
 }
 
 TLeitor::TScope TLeitor::ScopeOf(std::string_view text)
@@ -147,9 +140,9 @@ TLeitor::TScope TLeitor::ScopeOf(std::string_view text)
     const std::string& document = *arquivo_.Buffer;
     if (!Contains(document, text))
         return {text};
-    if (!indexed_) {
+    if (indexed_ != arquivo_.Buffer) {
         index_.Build(document);
-        indexed_ = true;
+        indexed_ = arquivo_.Buffer;
     }
     return {text, static_cast<std::size_t>(text.data() - document.data())};
 }
@@ -168,13 +161,13 @@ std::size_t TLeitor::Find(const TScope& scope, const TNamed& named, const TTag& 
     return at == npos ? npos : at - scope.Base;
 }
 
-TLeitor::TText TLeitor::Share(std::string_view view) const
+TLeitor::TTexto TLeitor::Share(std::string_view view) const
 {
-    for (const TText* owner : {&arquivo_, &grupo_})
+    for (const TTexto* owner : {&arquivo_, &grupo_})
         if (Contains(*owner->Buffer, view))
-            return TText{owner->Buffer, view};
+            return TTexto{owner->Buffer, view};
     auto buffer = std::make_shared<const std::string>(view);
-    return TText{buffer, *buffer};
+    return TTexto{buffer, *buffer};
 }
 
 void TLeitor::SetGrupo(std::string_view text)
@@ -198,7 +191,7 @@ bool TLeitor::CarregarArquivo(std::istream& Stream)
 TLeitor::TEndTagMemo& TLeitor::MemoFor(int nivel, std::string_view endName)
 {
     TLevelMemo& level = memo_[static_cast<std::size_t>(nivel)];
-    const TText& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
+    const TTexto& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
     if (!level.Parent.SameAs(parent)) {
         level.Parent = parent;
         ++level.ParentNumber;
@@ -259,9 +252,9 @@ std::string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std:
     const std::string_view E = trimmedEnd.empty() ? S : trimmedEnd;
     const std::size_t L = E.size();
     FNivel[0] = arquivo_;
-    grupo_ = TText{EmptyText(), {}};
+    grupo_ = TTexto{EmptyText(), {}};
 
-    const TText& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
+    const TTexto& parent = FNivel[static_cast<std::size_t>(nivel) - 1];
     const TScope scope = ScopeOf(parent.View);
     const TTag endTag = TTag::Of(E, true, '>');
     const TTag endColon = TTag::Of(E, true, ':');
@@ -290,7 +283,7 @@ std::string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std:
     const std::size_t pieceEnd = std::min(workEnd, close == npos ? AfterCharacters(text, start, L + 2) : close + L + 3);
     const std::string_view piece = TrimRightView(text.substr(start, pieceEnd - start));
 
-    FNivel[static_cast<std::size_t>(nivel)] = TText{parent.Buffer, piece};
+    FNivel[static_cast<std::size_t>(nivel)] = TTexto{parent.Buffer, piece};
     grupo_ = FNivel[static_cast<std::size_t>(nivel)];
     return piece;
 }
@@ -358,12 +351,12 @@ FieldValue TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_view 
     const std::string withBlank = std::string(A) + ' ';
     auto findName = [&](std::size_t from) {
         if (A.back() == '=')
-            return G.find(A, from);
-        const std::size_t at = G.find(withEquals, from);
-        return at != npos ? at : G.find(withBlank, from);
+            return FindBytes(G, A, from);
+        const std::size_t at = FindBytes(G, withEquals, from);
+        return at != npos ? at : FindBytes(G, withBlank, from);
     };
     std::size_t name = findName(0);
-    const std::size_t tag = T.empty() ? npos : G.find(T);
+    const std::size_t tag = T.empty() ? npos : FindBytes(G, T);
     if (Position(tag) > Position(name))
         name = findName(tag);
     if (name == npos)

@@ -37,11 +37,28 @@ class TLeitor {
 public:
     static constexpr int kLevels = 10;
 
+    // A piece of a shared, immutable text.
+    struct TTexto {
+        std::shared_ptr<const std::string> Buffer;
+        std::string_view View;
+
+        bool SameAs(const TTexto& other) const
+        {
+            return Buffer == other.Buffer && View.data() == other.View.data() && View.size() == other.View.size();
+        }
+    };
+
     TLeitor();
 
     // The whole document, UTF-8. Setting it leaves the levels and Grupo as they are.
-    const std::string& Arquivo() const { return *arquivo_.Buffer; }
+    std::string_view Arquivo() const { return arquivo_.View; }
     void SetArquivo(std::string text);
+    // Arquivo shared, to be given back after pieces of it were read as Arquivo.
+    const TTexto& TextoArquivo() const { return arquivo_; }
+    // Arquivo becomes a piece of a text kept before (the piece is copied when
+    // it lies outside it), within the same document: its index and what its
+    // fields may still read are kept.
+    void SetArquivo(const TTexto& texto, std::string_view trecho);
 
     // The current group. A text that lies inside Arquivo (such as Arquivo()
     // itself) is shared with it rather than copied.
@@ -89,16 +106,6 @@ private:
     using TTag = TTagIndex::TTag;
     using TNamed = TTagIndex::TNamed;
 
-    // A piece of a shared, immutable text.
-    struct TText {
-        std::shared_ptr<const std::string> Buffer;
-        std::string_view View;
-
-        bool SameAs(const TText& other) const
-        {
-            return Buffer == other.Buffer && View.data() == other.View.data() && View.size() == other.View.size();
-        }
-    };
     // A text searched for tags: through the index when it lies in Arquivo.
     struct TScope {
         std::string_view Text;
@@ -129,7 +136,7 @@ private:
     // The memos of one level; those of former parent texts are kept for their
     // names and reset on use.
     struct TLevelMemo {
-        TText Parent;
+        TTexto Parent;
         std::uint64_t ParentNumber = 0;
         std::unordered_map<std::string, TEndTagMemo, TNameHash, std::equal_to<>> ByEndTag;
     };
@@ -140,7 +147,7 @@ private:
     };
 
     static void CheckLevel(int nivel);
-    TText Share(std::string_view view) const;
+    TTexto Share(std::string_view view) const;
     TEndTagMemo& MemoFor(int nivel, std::string_view endName);
     std::size_t SkipItems(TEndTagMemo& memo, const TScope& parent, const TNamed& named, const TTag& endTag,
                           int skips);
@@ -155,21 +162,13 @@ private:
     // Counts the text a field or attribute read takes out of the document.
     void Spend(std::size_t length);
 
-    TText arquivo_;
-    TText grupo_;
-    std::array<TText, kLevels + 1> FNivel;
-    std::vector<TText> FGroup;
+    TTexto arquivo_;
+    TTexto grupo_;
+    std::array<TTexto, kLevels + 1> FNivel;
+    std::vector<TTexto> FGroup;
     std::array<TLevelMemo, kLevels + 1> memo_;
-    // An indexed document set aside when a shorter text replaced it, so that
-    // setting it again (after reading its pieces one by one) finds it indexed.
-    struct TIndexedText {
-        std::shared_ptr<const std::string> Text;  // null: none
-        TTagIndex Index;
-    };
-
-    TTagIndex index_;  // of Arquivo, built on first use
-    bool indexed_ = false;
-    TIndexedText aside_;
+    TTagIndex index_;  // of Arquivo's text, built on first use
+    std::shared_ptr<const std::string> indexed_;  // the text index_ was built for
     std::size_t textLeft_ = 0;  // what the fields may still read of the document
     TName startName_, endName_;
 };

@@ -1,5 +1,7 @@
 #include "fiscal/nfe/NFeSegmentosItens.h"
 
+#include "fiscal/common/TextSearch.h"
+
 #include <algorithm>
 
 namespace {
@@ -13,18 +15,18 @@ constexpr std::string_view kQuebra = "\r\n";
 
 TSegmentosItens::TSegmentosItens(std::string_view documento)
 {
-    const std::size_t inicio = documento.find(kInicioItem);
-    const std::size_t total = documento.find("<total");
+    const std::size_t inicio = FindBytes(documento, kInicioItem);
+    const std::size_t total = FindBytes(documento, "<total");
     if (inicio == npos || total == npos || total <= inicio)
         return;
     Texto = documento.substr(inicio, total - inicio);
-    std::size_t quebra = Texto.find(kQuebra);
+    std::size_t quebra = FindBytes(Texto, kQuebra);
     if (quebra == npos)
         return;
     // Each "\r\n" is dropped; the stretches between are copied whole.
     SemQuebras.reserve(Texto.size());
     std::size_t copiado = 0;
-    for (; quebra != npos; quebra = Texto.find(kQuebra, quebra + 2)) {
+    for (; quebra != npos; quebra = FindBytes(Texto, kQuebra, quebra + 2)) {
         SemQuebras.append(Texto, copiado, quebra - copiado);
         copiado = quebra + 2;
     }
@@ -43,26 +45,28 @@ std::size_t TSegmentosItens::Encontrar(std::string_view padrao) const
             resto.starts_with(padrao.substr(naLacuna)))
             return at;
     }
-    const std::size_t at = resto.find(padrao);
+    const std::size_t at = FindBytes(resto, padrao);
     return at == npos ? npos : Lacunas.size() + at;
 }
 
-bool TSegmentosItens::Proximo(std::string& segmento)
+std::optional<std::string_view> TSegmentosItens::Proximo()
 {
     const std::size_t inicio = Encontrar(kInicioItem);
     const std::size_t fim = Encontrar(kFimItem);
     if (inicio == npos || fim == npos || fim < inicio)
-        return false;
+        return std::nullopt;
     // The end pattern never lies wholly in the gaps, so the segment ends in the uncut part.
     const std::size_t depois = Inicio + (fim + kFimItem.size() - Lacunas.size());
+    std::string_view segmento;
     if (inicio < Lacunas.size()) {
-        segmento.assign(Lacunas, inicio).append(Texto.substr(Inicio, depois - Inicio));
+        Juncao.assign(Lacunas, inicio).append(Texto.substr(Inicio, depois - Inicio));
         Lacunas.resize(inicio);
+        segmento = Juncao;
     } else {
         const std::size_t inicioTexto = Inicio + (inicio - Lacunas.size());
-        segmento.assign(Texto.substr(inicioTexto, depois - inicioTexto));
+        segmento = Texto.substr(inicioTexto, depois - inicioTexto);
         Lacunas.append(Texto.substr(Inicio, inicioTexto - Inicio));
     }
     Inicio = depois;
-    return true;
+    return segmento;
 }

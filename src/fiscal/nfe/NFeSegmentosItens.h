@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,10 @@ class TSegmentosItens {
 public:
     explicit TSegmentosItens(std::string_view documento);
 
-    // The next segment; false when there is none.
-    bool Proximo(std::string& segmento);
+    // The next segment; nullopt when there is none. It is a piece of the
+    // document (or of the working text), or, when it begins in the gaps, of a
+    // buffer of this cutter kept until the next call.
+    std::optional<std::string_view> Proximo();
 
 private:
     // The position of the first occurrence in the working text; npos for none.
@@ -30,4 +33,5 @@ private:
     std::size_t Inicio = 0;
     // No complete start or end pattern ever lies inside the gaps.
     std::string Lacunas;
+    std::string Juncao;  // a segment that begins in the gaps
 };

@@ -1,6 +1,7 @@
 #include "fiscal/nfe/pcnNFeR.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "fiscal/common/FiscalUtilEncoding.h"
@@ -13,7 +14,6 @@ namespace pcnNFe {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
-constexpr std::string_view kPrefixoItem = "Item ";
 
 // The number in the segment's start tag, up to the quote that follows
 // "nItem=": a window as long as the position (from 1) of that quote's first
@@ -34,20 +34,20 @@ std::int32_t NumeroItem(std::string_view segmento)
 
 void TNFeR::LerDet()
 {
-    std::string documento = Leitor.Arquivo();
-    TSegmentosItens segmentos(documento);
+    const TLeitor::TTexto documento = Leitor.TextoArquivo();
+    TSegmentosItens segmentos(documento.View);
     NFe.Det.Clear();
-    std::string segmento;
-    while (segmentos.Proximo(segmento)) {
-        Leitor.SetArquivo(std::string(kPrefixoItem).append(segmento));
-        const std::int32_t numero = NumeroItem(segmento);
-        // The item's group is its own segment, however its number is written.
-        Leitor.SetNivel(1, std::string_view(Leitor.Arquivo()).substr(kPrefixoItem.size()));
+    while (const std::optional<std::string_view> segmento = segmentos.Proximo()) {
+        // Each item is read alone, as the document text (shared, with no copy),
+        // its group its own segment however its number is written.
+        Leitor.SetArquivo(documento, *segmento);
+        Leitor.SetNivel(1, Leitor.Arquivo());
+        const std::int32_t numero = NumeroItem(*segmento);
         TDetCollectionItem& item = NFe.Det.New();
         item.Prod.nItem = numero;
         LerItem(item);
     }
-    Leitor.SetArquivo(std::move(documento));
+    Leitor.SetArquivo(documento, documento.View);
 }
 
 void TNFeR::LerItem(TDetCollectionItem& item)

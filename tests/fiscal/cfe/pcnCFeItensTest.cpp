@@ -11,8 +11,8 @@ std::vector<std::string> Itens(std::string_view documento)
 {
     pcnCFe::TItensCFe itens(documento);
     std::vector<std::string> cortados;
-    for (std::string item = itens.Proximo(); !item.empty(); item = itens.Proximo())
-        cortados.push_back(item);
+    for (std::string_view item = itens.Proximo(); !item.empty(); item = itens.Proximo())
+        cortados.emplace_back(item);
     return cortados;
 }
 

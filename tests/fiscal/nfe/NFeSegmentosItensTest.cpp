@@ -1,5 +1,6 @@
 #include "fiscal/nfe/NFeSegmentosItens.h"
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ std::vector<std::string> Segmentos(const std::string& documento)
 {
     TSegmentosItens segmentos(documento);
     std::vector<std::string> todos;
-    for (std::string segmento; segmentos.Proximo(segmento);)
-        todos.push_back(segmento);
+    while (const std::optional<std::string_view> segmento = segmentos.Proximo())
+        todos.emplace_back(*segmento);
     return todos;
 }
 
