@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 const QString MensagemConfiguracaoCarregada =
@@ -86,8 +88,8 @@ std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono)
 
 QPoint PosicaoJanelaPrincipal(const QRect& AreaTrabalho, const QSize& Janela)
 {
-    return {AreaTrabalho.x() + AreaTrabalho.width() - Janela.width() - 2,
-            AreaTrabalho.y() + AreaTrabalho.height() - Janela.height() - 2};
+    return {std::max(AreaTrabalho.x(), AreaTrabalho.x() + AreaTrabalho.width() - Janela.width() - 2),
+            std::max(AreaTrabalho.y(), AreaTrabalho.y() + AreaTrabalho.height() - Janela.height() - 2)};
 }
 
 template <class Emissor, class Sinal, class Tratador>

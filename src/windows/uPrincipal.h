@@ -33,7 +33,7 @@ class TImagemClicavel;
 std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono);
 
 // Where the main window goes: the bottom-right corner of the work area, 2 pixels from
-// both edges, counted from the work area's own origin.
+// both edges, counted from the work area's own origin; never above or left of it.
 QPoint PosicaoJanelaPrincipal(const QRect& AreaTrabalho, const QSize& Janela);
 
 // The main window: borderless, always on top, hidden until the tray icon is clicked.

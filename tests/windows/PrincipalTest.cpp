@@ -43,6 +43,7 @@ TEST(PosicaoJanelaPrincipal, BottomRightCornerOfTheWorkAreaTwoPixelsIn)
         {QRect(0, 0, 1280, 760), QPoint(788, 420)},       // panel at the bottom
         {QRect(64, 0, 1216, 800), QPoint(788, 460)},      // panel on the left
         {QRect(1280, 0, 1920, 1080), QPoint(2708, 740)},  // a second screen on the right
+        {QRect(0, 24, 480, 320), QPoint(0, 24)},          // a work area smaller than the window
     };
     for (const auto& caso : casos)
         EXPECT_EQ(PosicaoJanelaPrincipal(caso.area, janela), caso.esperado) << caso.area.x() << "," << caso.area.y();
