@@ -63,6 +63,7 @@ public:
     // Runs the command that fixes the current activity row's cause.
     void AbreOrigemAtividade();
 
+    // While a modal window is open, either brings it back.
     void TrayIconClick();
     void TrayIconBalloonClick();
 
@@ -98,6 +99,8 @@ private:
     void MostraJanela();
     void AtualizaMensagem();
 
+    // Runs a command of the tray menu.
+    void ExecutaComando(void (TfrmPrincipal::*Comando)());
     void pmiParametrosClick();
     void pmiCarregarArquivoClick();
     void pmiSobreClick();
