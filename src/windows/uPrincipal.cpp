@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "windows/uBandeja.h"
 #include "windows/uCadParametros.h"
+#include "windows/uDialogoArquivos.h"
 #include "windows/uFontes.h"
 #include "windows/uFuncoesMensagem.h"
 #include "windows/uGradeAtividade.h"
@@ -66,10 +67,8 @@ QLabel* Rotulo(QWidget* pai, const char* nome, const QRect& lugar, const QFont& 
 
 std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono)
 {
-    auto dialogo = std::make_unique<QFileDialog>(Dono, QStringLiteral("Informe o arquivo de configuração"), QString(),
-                                                 QStringLiteral("Arquivo TMI (*.tmi *.TMI)"));
-    dialogo->setOption(QFileDialog::DontUseNativeDialog);
-    TornaModalDoDono(*dialogo);
+    auto dialogo = std::make_unique<TDialogoArquivos>(Dono, QStringLiteral("Informe o arquivo de configuração"));
+    dialogo->setNameFilter(QStringLiteral("Arquivo TMI (*.tmi *.TMI)"));
     dialogo->setAcceptMode(QFileDialog::AcceptOpen);
     dialogo->setFileMode(QFileDialog::ExistingFile);
     dialogo->setDefaultSuffix(QStringLiteral("tmi"));

@@ -28,8 +28,8 @@ class TdmPrincipal;
 class TGradeAtividade;
 class TImagemClicavel;
 
-// The file-open dialog of the import: "*.tmi" files; a name typed without an
-// extension gets ".tmi".
+// The file-open dialog of the import (a TDialogoArquivos): "*.tmi" files; a name typed
+// without an extension gets ".tmi".
 std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono);
 
 // Where the main window goes: the bottom-right corner of the work area, 2 pixels from
