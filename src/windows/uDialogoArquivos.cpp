@@ -50,17 +50,17 @@ TDialogoArquivos::TDialogoArquivos(QWidget* Dono, const QString& Titulo) : QFile
     if (auto* arquivos = qobject_cast<QFileSystemModel*>(modelo->sourceModel()))
         connect(arquivos, &QFileSystemModel::directoryLoaded, this, [this](const QString& Pasta) {
             pastaLida_ = pastaLida_ || QDir(Pasta) == directory();
-            AjustaColunas();
+            AjustaLarguras();
         });
 }
 
 void TDialogoArquivos::showEvent(QShowEvent* event)
 {
     QFileDialog::showEvent(event);
-    AjustaColunas();
+    AjustaLarguras();
 }
 
-void TDialogoArquivos::AjustaColunas()
+void TDialogoArquivos::AjustaLarguras()
 {
     auto* vista = findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!vista)

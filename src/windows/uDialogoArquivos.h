@@ -16,7 +16,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void AjustaColunas();
+    void AjustaLarguras();
 
     bool pastaLida_ = false;
     bool alargado_ = false;
