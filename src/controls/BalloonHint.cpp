@@ -6,18 +6,6 @@
 #include <QHelpEvent>
 #include <QWidget>
 
-namespace {
-
-// The spot of a control a balloon points at: the middle of its lower edge, or of its
-// upper edge for a balloon that opens upwards.
-QPoint PontoControle(const QWidget& controle, TBalloonPosition posicao)
-{
-    const bool acima = posicao == TBalloonPosition::bpLeftUp || posicao == TBalloonPosition::bpRightUp;
-    return controle.mapToGlobal(QPoint(controle.width() / 2, acima ? 0 : controle.height()));
-}
-
-}  // namespace
-
 TBalloonHint::TBalloonHint(QObject* parent) : QObject(parent) {}
 
 TBalloonHint::~TBalloonHint()
@@ -33,7 +21,7 @@ void TBalloonHint::ActivateHint(QWidget* Control, const QString& Mensagem, const
     if (!Control)
         return;
     balloon_ = std::make_unique<TBalloonWindow>(Cabecalho, Mensagem, Icone);
-    balloon_->Mostra(PontoControle(*Control, defaultBalloonPosition_), defaultBalloonPosition_, TempoMs);
+    balloon_->Mostra(QRect(Control->mapToGlobal(QPoint(0, 0)), Control->size()), defaultBalloonPosition_, TempoMs);
 }
 
 void TBalloonHint::CancelHint()

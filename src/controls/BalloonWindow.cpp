@@ -1,5 +1,6 @@
 #include "controls/BalloonWindow.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,10 +13,10 @@
 namespace {
 
 constexpr int Margem = 8;
-constexpr int AlturaHaste = 12;
-constexpr int DistanciaHaste = 20;  // from the body's nearer side to the stem's point
 constexpr int LarguraTextoMaxima = 300;
+constexpr int LarguraMinima = 40;  // room for the stem beside the rounded corners
 constexpr int LadoIcone = 16;
+constexpr qreal RaioCanto = 6;
 
 QStyle::StandardPixmap PixmapPadrao(TIconKind icone)
 {
@@ -29,29 +30,13 @@ QStyle::StandardPixmap PixmapPadrao(TIconKind icone)
     }
 }
 
-bool Acima(TBalloonPosition p)
+// The available geometry of the screen a control is on.
+QRect AreaDisponivel(const QRect& alvo)
 {
-    return p == TBalloonPosition::bpLeftUp || p == TBalloonPosition::bpRightUp;
-}
-
-bool AEsquerda(TBalloonPosition p)
-{
-    return p == TBalloonPosition::bpLeftUp || p == TBalloonPosition::bpLeftDown;
-}
-
-TBalloonPosition Posicao(bool acima, bool aEsquerda)
-{
-    if (acima)
-        return aEsquerda ? TBalloonPosition::bpLeftUp : TBalloonPosition::bpRightUp;
-    return aEsquerda ? TBalloonPosition::bpLeftDown : TBalloonPosition::bpRightDown;
-}
-
-// The top-left corner of a balloon of Tamanho whose stem points at Ponto.
-QPoint Canto(const QPoint& ponto, const QSize& tamanho, TBalloonPosition posicao)
-{
-    const int x = AEsquerda(posicao) ? ponto.x() - tamanho.width() + DistanciaHaste : ponto.x() - DistanciaHaste;
-    const int y = Acima(posicao) ? ponto.y() - tamanho.height() : ponto.y();
-    return {x, y};
+    const QScreen* tela = QGuiApplication::screenAt(alvo.center());
+    if (!tela)
+        tela = QGuiApplication::primaryScreen();
+    return tela ? tela->availableGeometry() : alvo;
 }
 
 }  // namespace
@@ -63,7 +48,6 @@ TBalloonWindow::TBalloonWindow(const QString& Cabecalho, const QString& Mensagem
       icone_(Icone)
 {
     setObjectName(QStringLiteral("BalloonWindow"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     const QStyle::StandardPixmap padrao = PixmapPadrao(Icone);
     if (padrao != QStyle::SP_CustomBase)
@@ -72,30 +56,29 @@ TBalloonWindow::TBalloonWindow(const QString& Cabecalho, const QString& Mensagem
     connect(&tempo_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-QRect TBalloonWindow::Corpo() const
-{
-    return QRect(0, Acima(posicao_) ? 0 : AlturaHaste, width(), height() - AlturaHaste);
-}
-
-void TBalloonWindow::Mostra(const QPoint& Ponto, TBalloonPosition Posicao, int TempoMs)
+void TBalloonWindow::Mostra(const QRect& Alvo, TBalloonPosition Posicao, int TempoMs)
 {
     QFont negrito = font();
     negrito.setBold(true);
     const int larguraIcone = imagemIcone_.isNull() ? 0 : LadoIcone + 6;
     const QRect cabecalho = QFontMetrics(negrito).boundingRect(cabecalho_);
     const QRect texto = fontMetrics().boundingRect(QRect(0, 0, LarguraTextoMaxima, 10000), Qt::TextWordWrap, mensagem_);
-    const int largura = std::max({larguraIcone + cabecalho.width(), texto.width(), 2 * DistanciaHaste}) + 2 * Margem;
-    const int altura = std::max(LadoIcone, cabecalho.height()) + 4 + texto.height() + 2 * Margem + AlturaHaste;
-    resize(largura, altura);
+    const QSize corpo(std::max({larguraIcone + cabecalho.width(), texto.width(), LarguraMinima}) + 2 * Margem,
+                      std::max(LadoIcone, cabecalho.height()) + 4 + texto.height() + 2 * Margem);
+    geometria_ = GeometriaBalao(Alvo, corpo, Posicao, AreaDisponivel(Alvo));
+    setGeometry(geometria_.Janela);
 
-    if (Posicao == TBalloonPosition::bpAuto) {
-        const QScreen* tela = QGuiApplication::screenAt(Ponto);
-        const QRect area = tela ? tela->availableGeometry() : QRect(Ponto, size());
-        const QRect abaixoDireita(Canto(Ponto, size(), TBalloonPosition::bpRightDown), size());
-        Posicao = ::Posicao(abaixoDireita.bottom() > area.bottom(), abaixoDireita.right() > area.right());
-    }
-    posicao_ = Posicao;
-    move(Canto(Ponto, size(), posicao_));
+    // Where translucent windows are not composited their clear pixels show black:
+    // the window's shape is the outline itself, drawn solid.
+    QBitmap forma(size());
+    forma.fill(Qt::color0);
+    QPainter pintor(&forma);
+    pintor.setPen(Qt::color1);
+    pintor.setBrush(Qt::color1);
+    pintor.drawPath(Contorno());
+    pintor.end();
+    setMask(forma);
+
     show();
     if (TempoMs > 0)
         tempo_.start(TempoMs);
@@ -103,28 +86,31 @@ void TBalloonWindow::Mostra(const QPoint& Ponto, TBalloonPosition Posicao, int T
         tempo_.stop();
 }
 
+QPoint TBalloonWindow::PontaHaste() const
+{
+    return geometria_.Ponta();
+}
+
+QPainterPath TBalloonWindow::Contorno() const
+{
+    QPainterPath contorno;
+    contorno.addRoundedRect(QRectF(geometria_.Corpo).adjusted(0.5, 0.5, -0.5, -0.5), RaioCanto, RaioCanto);
+    QPainterPath haste;
+    haste.addPolygon(QPolygonF({geometria_.Haste[0], geometria_.Haste[1], geometria_.Haste[2]}));
+    haste.closeSubpath();
+    return contorno.united(haste);
+}
+
 void TBalloonWindow::paintEvent(QPaintEvent*)
 {
+    // Drawn without antialiasing, as the shape is: the outline fills the shape exactly.
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF corpo = QRectF(Corpo()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal xHaste = AEsquerda(posicao_) ? width() - DistanciaHaste : DistanciaHaste;
-    const qreal baseHaste = Acima(posicao_) ? corpo.bottom() - 1 : corpo.top() + 1;
-    const qreal pontaHaste = Acima(posicao_) ? height() - 0.5 : 0.5;
-    QPainterPath caminho;
-    caminho.addRoundedRect(corpo, 6, 6);
-    QPainterPath haste;
-    haste.moveTo(xHaste, pontaHaste);
-    haste.lineTo(xHaste + (AEsquerda(posicao_) ? -12 : 12), baseHaste);
-    haste.lineTo(xHaste + (AEsquerda(posicao_) ? -2 : 2), baseHaste);
-    haste.closeSubpath();
-    caminho = caminho.united(haste);
     const QPalette& paleta = palette();
     p.setPen(QPen(paleta.color(QPalette::ToolTipText), 1));
     p.setBrush(paleta.color(QPalette::ToolTipBase));
-    p.drawPath(caminho);
+    p.drawPath(Contorno());
 
-    const QRect area = Corpo().adjusted(Margem, Margem, -Margem, -Margem);
+    const QRect area = geometria_.Corpo.adjusted(Margem, Margem, -Margem, -Margem);
     int x = area.left();
     if (!imagemIcone_.isNull()) {
         p.drawPixmap(x, area.top(), imagemIcone_);

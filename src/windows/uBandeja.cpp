@@ -11,7 +11,7 @@ constexpr int IntervaloEsperaBandejaMs = 10000;
 
 }  // namespace
 
-TBandejaSistema::TBandejaSistema(QObject* parent) : TPortaBandeja(parent)
+TBandejaSistema::TBandejaSistema(QObject* parent) : TPortaBandeja(parent), icone_(this)
 {
     esperaBandeja_.setInterval(IntervaloEsperaBandejaMs);
     connect(&esperaBandeja_, &QTimer::timeout, this, [this] {
@@ -21,7 +21,7 @@ TBandejaSistema::TBandejaSistema(QObject* parent) : TPortaBandeja(parent)
         }
     });
     connect(&icone_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason motivo) {
-        if (motivo == QSystemTrayIcon::Trigger)
+        if (motivo == QSystemTrayIcon::Trigger || (motivo == QSystemTrayIcon::Context && !icone_.contextMenu()))
             emit Click();
     });
     connect(&icone_, &QSystemTrayIcon::messageClicked, this, &TPortaBandeja::BalloonClick);

@@ -19,7 +19,7 @@ public:
     virtual void Mostra() = 0;
     virtual void DefineIcone(const QIcon& Icone) = 0;
     virtual void DefineDica(const QString& Dica) = 0;
-    // The menu stays owned by the caller.
+    // The menu a right click opens, owned by the caller; none: a right click is a click.
     virtual void DefineMenu(QMenu* Menu) = 0;
     // An information balloon with a title, a text and a time-out.
     virtual void MostraBalao(const QString& Titulo, const QString& Texto, int TempoMs) = 0;

@@ -1,5 +1,6 @@
 #include "windows/uCadParametros.h"
 
+#include "windows/uDialogoArquivos.h"
 #include "windows/uFontes.h"
 #include "app/uFuncoesConfiguracao.h"
 #include "windows/uFuncoesMensagem.h"
@@ -41,9 +42,10 @@ QPushButton* BotaoRodape(QWidget* pai, const char* nome, const QString& texto, c
 
 QString SelecionaDiretorio(QWidget* Dono)
 {
-    // Qt's own dialog: it speaks the program's language and keeps no recent list.
-    return QFileDialog::getExistingDirectory(Dono, QString::fromUtf8("Selecione o Diretório"), QString(),
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    TDialogoArquivos dialogo(Dono, QString::fromUtf8("Selecione o Diretório"));
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOption(QFileDialog::ShowDirsOnly);
+    return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
 }
 
 TfrmCadParametros::TfrmCadParametros(QWidget* parent)

@@ -39,6 +39,6 @@ private:
     QPushButton* btbtnCancelar_ = nullptr;
 };
 
-// The system's folder picker, titled "Selecione o Diretório": folders only, an
-// existing one, nothing added to a list of recent places.
+// The folder picker, titled "Selecione o Diretório": folders only, an existing one,
+// nothing added to the desktop's list of recent places.
 QString SelecionaDiretorio(QWidget* Dono);

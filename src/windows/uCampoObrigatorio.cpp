@@ -53,13 +53,14 @@ void TfrmCampoObrigatorio::CriaComponentes()
     paleta.setColor(QPalette::Window, CorPainelTopo);
     paleta.setColor(QPalette::Disabled, QPalette::Window, CorPainelTopo);
     pnlTopo->setPalette(paleta);
-    auto* icone = new QLabel(pnlTopo);
-    icone->setObjectName(QStringLiteral("imgTopo"));
-    icone->setGeometry(8, 10, 32, 32);
-    icone->setPixmap(ImagemRecurso(QStringLiteral("atencao.png")));
     Linha(pnlTopo, QString::fromUtf8("Os campos abaixo são de preenchimento obrigatório. "), 11);
     Linha(pnlTopo, QString::fromUtf8("Clique duas vezes no campo desejado para corrigir."), 27);
     pnlTopo->setEnabled(false);
+    // Over the panel, not in it: the disabled panel would draw the picture greyed.
+    auto* icone = new QLabel(this);
+    icone->setObjectName(QStringLiteral("imgTopo"));
+    icone->setGeometry(QRect(pnlTopo->pos() + QPoint(8, 10), QSize(32, 32)));
+    icone->setPixmap(ImagemRecurso(QStringLiteral("atencao.png")));
 
     lvCampos_ = new QTreeWidget(this);
     lvCampos_->setObjectName(QStringLiteral("lvCampos"));

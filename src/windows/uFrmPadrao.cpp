@@ -1,6 +1,7 @@
 #include "windows/uFrmPadrao.h"
 
 #include "windows/uFontes.h"
+#include "windows/uJanelaModal.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,6 +15,12 @@ TfrmPadrao::TfrmPadrao(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
     setFixedSize(645, 309);
     setFont(FonteTahoma(11));
     qApp->installEventFilter(this);
+}
+
+int TfrmPadrao::exec()
+{
+    TornaModalDoDono(*this);
+    return QDialog::exec();
 }
 
 bool TfrmPadrao::eventFilter(QObject* watched, QEvent* event)

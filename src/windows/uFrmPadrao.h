@@ -25,6 +25,9 @@ public:
     TPosicao Position() const { return position_; }
     void setPosition(TPosicao Posicao) { position_ = Posicao; }
 
+    // Shows the window modally to its owner's windows (see TornaModalDoDono).
+    int exec() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

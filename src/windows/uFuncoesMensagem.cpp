@@ -1,5 +1,7 @@
 #include "windows/uFuncoesMensagem.h"
 
+#include "windows/uJanelaModal.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -47,6 +49,7 @@ std::unique_ptr<QMessageBox> CriaCaixaMensagem(const QString& Titulo, const QStr
     auto caixa = std::make_unique<QMessageBox>(Icone(Flags), Titulo, EmLinhas(Texto), QMessageBox::Ok,
                                                QApplication::activeWindow());
     caixa->setTextFormat(Qt::PlainText);
+    TornaModalDoDono(*caixa);
     return caixa;
 }
 

@@ -27,7 +27,7 @@ inline constexpr QStringView TituloErro = u"RIRidezirodAr";
 int ExibeMensagem(const QString& Texto, int Flags);
 
 // The box ExibeMensagem shows on a display: plain text, "\r" as a line break, the
-// icon of the flags and an OK button, owned by the active window.
+// icon of the flags and an OK button, owned by the active window and modal to it.
 std::unique_ptr<QMessageBox> CriaCaixaMensagem(const QString& Titulo, const QString& Texto, int Flags);
 
 // The standard error box for a failure that reached an event handler.

@@ -4,10 +4,12 @@
 #include "platform/IniFile.h"
 #include "windows/uBandeja.h"
 #include "windows/uCadParametros.h"
+#include "windows/uDialogoArquivos.h"
 #include "windows/uFontes.h"
 #include "windows/uFuncoesMensagem.h"
 #include "windows/uGradeAtividade.h"
 #include "windows/uImagemClicavel.h"
+#include "windows/uJanelaModal.h"
 #include "windows/uRecursos.h"
 #include "windows/uTratamentoExcecao.h"
 #include "windows/uVersao.h"
@@ -19,7 +21,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,26 +63,12 @@ QLabel* Rotulo(QWidget* pai, const char* nome, const QRect& lugar, const QFont& 
     return rotulo;
 }
 
-// Switches the cycle's timer off while a window of the tray menu is open, and on
-// again afterwards, whatever happens.
-class TTimerParado {
-public:
-    explicit TTimerParado(QTimer& Timer) : timer_(Timer) { timer_.stop(); }
-    TTimerParado(const TTimerParado&) = delete;
-    TTimerParado& operator=(const TTimerParado&) = delete;
-    ~TTimerParado() { timer_.start(); }
-
-private:
-    QTimer& timer_;
-};
-
 }  // namespace
 
 std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono)
 {
-    auto dialogo = std::make_unique<QFileDialog>(Dono, QStringLiteral("Informe o arquivo de configuração"), QString(),
-                                                 QStringLiteral("Arquivo TMI (*.tmi *.TMI)"));
-    dialogo->setOption(QFileDialog::DontUseNativeDialog);
+    auto dialogo = std::make_unique<TDialogoArquivos>(Dono, QStringLiteral("Informe o arquivo de configuração"));
+    dialogo->setNameFilter(QStringLiteral("Arquivo TMI (*.tmi *.TMI)"));
     dialogo->setAcceptMode(QFileDialog::AcceptOpen);
     dialogo->setFileMode(QFileDialog::ExistingFile);
     dialogo->setDefaultSuffix(QStringLiteral("tmi"));
@@ -86,8 +77,8 @@ std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono)
 
 QPoint PosicaoJanelaPrincipal(const QRect& AreaTrabalho, const QSize& Janela)
 {
-    return {AreaTrabalho.x() + AreaTrabalho.width() - Janela.width() - 2,
-            AreaTrabalho.y() + AreaTrabalho.height() - Janela.height() - 2};
+    return {std::max(AreaTrabalho.x(), AreaTrabalho.x() + AreaTrabalho.width() - Janela.width() - 2),
+            std::max(AreaTrabalho.y(), AreaTrabalho.y() + AreaTrabalho.height() - Janela.height() - 2)};
 }
 
 template <class Emissor, class Sinal, class Tratador>
@@ -186,9 +177,10 @@ void TfrmPrincipal::CriaComponentes()
 void TfrmPrincipal::CriaMenu()
 {
     pmOpcoes = std::make_unique<QMenu>();
-    const auto item = [this](int imagem, const QString& texto, void (TfrmPrincipal::*tratador)()) {
+    const auto item = [this](int imagem, const QString& texto, void (TfrmPrincipal::*comando)()) {
         QAction* acao = pmOpcoes->addAction(QIcon(ImagemRecurso(QStringLiteral("menu-%1.png").arg(imagem))), texto);
-        Liga(acao, &QAction::triggered, tratador);
+        connect(acao, &QAction::triggered, this,
+                [this, comando] { ExecutaProtegido([this, comando] { ExecutaComando(comando); }); });
         return acao;
     };
     pmiParametros_ = item(0, QStringLiteral("Parâmetros"), &TfrmPrincipal::pmiParametrosClick);
@@ -272,8 +264,21 @@ void TfrmPrincipal::AbreOrigemAtividade()
     }
 }
 
+void TfrmPrincipal::ExecutaComando(void (TfrmPrincipal::*Comando)())
+{
+    // One command at a time: the window of the one still open comes back instead.
+    if (TrazJanelaModal())
+        return;
+    // Meanwhile a right click on the icon brings that window back, as a left one does.
+    TrayIcon->DefineMenu(nullptr);
+    const auto devolveMenu = qScopeGuard([this] { TrayIcon->DefineMenu(pmOpcoes.get()); });
+    (this->*Comando)();
+}
+
 void TfrmPrincipal::TrayIconClick()
 {
+    if (TrazJanelaModal())
+        return;
     if (isVisible() && !balaoClicado_)
         hide();
     else
@@ -282,7 +287,7 @@ void TfrmPrincipal::TrayIconClick()
 
 void TfrmPrincipal::TrayIconBalloonClick()
 {
-    if (isVisible())
+    if (TrazJanelaModal() || isVisible())
         return;
     // The tray may follow this with an icon click: it must leave the window shown.
     balaoClicado_ = true;

@@ -28,12 +28,12 @@ class TdmPrincipal;
 class TGradeAtividade;
 class TImagemClicavel;
 
-// The file-open dialog of the import: "*.tmi" files; a name typed without an
-// extension gets ".tmi".
+// The file-open dialog of the import (a TDialogoArquivos): "*.tmi" files; a name typed
+// without an extension gets ".tmi".
 std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono);
 
 // Where the main window goes: the bottom-right corner of the work area, 2 pixels from
-// both edges, counted from the work area's own origin.
+// both edges, counted from the work area's own origin; never above or left of it.
 QPoint PosicaoJanelaPrincipal(const QRect& AreaTrabalho, const QSize& Janela);
 
 // The main window: borderless, always on top, hidden until the tray icon is clicked.
@@ -63,6 +63,7 @@ public:
     // Runs the command that fixes the current activity row's cause.
     void AbreOrigemAtividade();
 
+    // While a modal window is open, either brings it back.
     void TrayIconClick();
     void TrayIconBalloonClick();
 
@@ -98,6 +99,8 @@ private:
     void MostraJanela();
     void AtualizaMensagem();
 
+    // Runs a command of the tray menu.
+    void ExecutaComando(void (TfrmPrincipal::*Comando)());
     void pmiParametrosClick();
     void pmiCarregarArquivoClick();
     void pmiSobreClick();

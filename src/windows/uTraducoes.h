@@ -1,5 +1,6 @@
 #pragma once
 
-// Makes Qt's own dialogs and buttons speak Brazilian Portuguese, from Qt's
+// Makes everything Qt shows speak Brazilian Portuguese: the program's locale (dates,
+// month names, sizes, the type names of files) and Qt's own texts, from Qt's
 // translations when they are installed; false when they are not.
 bool InstalaTraducoes();

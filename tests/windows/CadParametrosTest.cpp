@@ -87,7 +87,10 @@ TEST_F(CadParametrosTest, TheWindowOpensCentredWithItsLayoutAndTheStoredFolder)
         EXPECT_EQ(janela.size(), QSize(578, 106));
         EXPECT_EQ(janela.minimumSize(), janela.maximumSize());
         EXPECT_EQ(janela.frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
-        EXPECT_FALSE(janela.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(janela.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << "only the close box";
+        EXPECT_TRUE(janela.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(janela.windowModality(), Qt::WindowModal) << "the tray icon stays live";
         EXPECT_EQ(janela.parentWidget(), frm.get());
         EXPECT_EQ(janela.edtPasta()->text(), QString::fromUtf8("/dados/notas fiscais/São Paulo"))
             << "the stored text, accents kept";

@@ -2,6 +2,7 @@
 #include "controls/EditPadrao.h"
 #include "windows/uCampoObrigatorio.h"
 #include "windows/uFuncoesCampoObrigatorio.h"
+#include "windows/uRecursos.h"
 
 #include "app/SuporteTestes.h"
 #include "support/Teclado.h"
@@ -12,7 +13,9 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -194,6 +197,21 @@ TEST_F(CampoObrigatorioTest, ADisabledChosenFieldGetsTheWarningInstead)
                                 "é\rautomático. Posicione o cursor no 1º Item do formulário e percorra\ros campos "
                                 "pressionando <ENTER>."));
     EXPECT_EQ(registro_.Mensagens()[0].Flags, MB_ICONWARNING);
+}
+
+TEST_F(CampoObrigatorioTest, TheWarningPictureOnTheDisabledPanelKeepsItsColours)
+{
+    AoAbrir<TfrmCampoObrigatorio>([&](TfrmCampoObrigatorio& dialogo) {
+        EXPECT_FALSE(dialogo.findChild<QWidget*>("pnlTopo")->isEnabled());
+        // The picture over the panel's colour, as the dialog should show it.
+        QImage esperada(32, 32, QImage::Format_RGB32);
+        esperada.fill(QColor(0xE8, 0xE8, 0xE8));
+        QPainter(&esperada).drawPixmap(0, 0, ImagemRecurso("atencao.png"));
+        const QImage vista = dialogo.grab(QRect(8, 10, 32, 32)).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(vista, esperada) << "not greyed";
+        dialogo.btnIgnorar()->click();
+    });
+    EXPECT_FALSE(ValidaCamposObrigatorios(&form_));
 }
 
 TEST_F(CampoObrigatorioTest, NothingBlankMeansNoDialog)

@@ -1,12 +1,14 @@
 // A look at the windows on a real X server: the test starts Xvfb and runs itself
 // again as a client of it, which shows the main window with three rows, the
-// parameters window, the required-field dialog and the About window, and saves
-// pictures of each window and of the whole screen in the build folder.
+// parameters window, the required-field dialog, the About window and a help
+// balloon, and saves pictures of each and of the whole screen in the build folder.
 #include "app/uFuncoesConfiguracao.h"
 #include "app/uFuncoesEmbaralha.h"
 #include "app/uFuncoesLog.h"
 #include "app/udmPrincipal.h"
 #include "controls/EditPadrao.h"
+#include "controls/BalloonWindow.h"
+#include "controls/TMBalloonHint.h"
 #include "windows/uCadParametros.h"
 #include "windows/uCampoObrigatorio.h"
 #include "windows/uPrincipal.h"
@@ -34,6 +36,7 @@ namespace {
 constexpr char VariavelFilho[] = "TM_CAPTURA_XVFB";
 const QString ArquivoJanela = QStringLiteral(TM_TEST_BINARY_DIR "/janela-principal-xvfb.png");
 const QString ArquivoTela = QStringLiteral(TM_TEST_BINARY_DIR "/tela-xvfb.png");
+const QString ArquivoBalao = QStringLiteral(TM_TEST_BINARY_DIR "/balao-xvfb.png");
 
 // The other windows: picture file and client size.
 const struct {
@@ -91,6 +94,36 @@ void CapturaOutrasJanelas(TfrmPrincipal& frm)
     frm.pmiSobre()->trigger();
 }
 
+// In the process started on Xvfb: a help balloon over a white window. The server has no
+// compositor: around the balloon's outline the window beneath must show, not black.
+void CapturaBalao()
+{
+    QWidget fundo(nullptr, Qt::FramelessWindowHint);
+    fundo.setGeometry(100, 100, 500, 300);
+    QPalette branco = fundo.palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    fundo.setPalette(branco);
+    fundo.setAutoFillBackground(true);
+    auto* campo = new TEditPadrao(&fundo);
+    campo->setGeometry(50, 200, 300, 21);
+    fundo.show();
+    ASSERT_TRUE(EsperaAte([&] { return fundo.windowHandle() && fundo.windowHandle()->isExposed(); }, 20000));
+
+    TTMBalloonHint balao;
+    balao.setDefaultBalloonPosition(TBalloonPosition::bpLeftUp);
+    balao.ActivateHint(campo, "Informe a pasta onde ficam\nos arquivos XML.", "\"Prezado Cliente\"",
+                       TIconKind::ikInformation, 0);
+    ASSERT_NE(balao.Balloon(), nullptr);
+    const QWidget& janela = *balao.Balloon();
+    ASSERT_TRUE(EsperaAte([&] { return janela.windowHandle() && janela.windowHandle()->isExposed(); }, 20000));
+    EsperaAte([] { return false; }, 300);  // let the first paint settle
+    const QImage tela = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QRect lugar = janela.geometry();
+    EXPECT_TRUE(tela.copy(lugar.adjusted(-10, -10, 10, 10)).save(ArquivoBalao));
+    for (const QPoint& canto : {lugar.topLeft(), lugar.topRight(), lugar.bottomLeft(), lugar.bottomRight()})
+        EXPECT_EQ(tela.pixelColor(canto), QColor(Qt::white)) << canto.x() << "," << canto.y();
+}
+
 // In the process started on Xvfb.
 void CapturaJanela()
 {
@@ -125,6 +158,7 @@ void CapturaJanela()
         << "the screen shows the window as drawn, at its place";
     frm.hide();
     CapturaOutrasJanelas(frm);
+    CapturaBalao();
     EXPECT_TRUE(mensagens.Mensagens().empty());
 }
 
@@ -159,6 +193,7 @@ TEST(CapturaTela, JanelaPrincipalComTresLinhasSobXvfb)
 
     QFile::remove(ArquivoJanela);
     QFile::remove(ArquivoTela);
+    QFile::remove(ArquivoBalao);
     for (const auto& outra : OutrasJanelas)
         QFile::remove(outra.arquivo);
     QProcess filho;
@@ -182,6 +217,7 @@ TEST(CapturaTela, JanelaPrincipalComTresLinhasSobXvfb)
     EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
     EXPECT_EQ(QImage(ArquivoJanela).size(), QSize(490, 338));
     EXPECT_EQ(QImage(ArquivoTela).size(), QSize(1280, 800));
+    EXPECT_FALSE(QImage(ArquivoBalao).isNull());
     for (const auto& outra : OutrasJanelas)
         EXPECT_EQ(QImage(outra.arquivo).size(), outra.tamanho) << outra.arquivo;
 }

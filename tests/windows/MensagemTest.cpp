@@ -44,6 +44,7 @@ TEST(ExibeMensagem, TheBoxShowsPlainTextWithTheIconOfItsFlags)
         EXPECT_EQ(caixa->text(), QString(aviso).replace(u'\r', u'\n'));
         EXPECT_EQ(caixa->buttons().size(), 1);
         EXPECT_EQ(caixa->standardButton(caixa->buttons().first()), QMessageBox::Ok);
+        EXPECT_EQ(caixa->windowModality(), Qt::WindowModal) << "the tray icon stays live";
     }
     const auto caixa = CriaCaixaMensagem(TituloMensagem.toString(), aviso, MB_ICONWARNING);
     caixa->show();

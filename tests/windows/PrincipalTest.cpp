@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 TEST(PosicaoJanelaPrincipal, BottomRightCornerOfTheWorkAreaTwoPixelsIn)
 {
@@ -43,6 +44,7 @@ TEST(PosicaoJanelaPrincipal, BottomRightCornerOfTheWorkAreaTwoPixelsIn)
         {QRect(0, 0, 1280, 760), QPoint(788, 420)},       // panel at the bottom
         {QRect(64, 0, 1216, 800), QPoint(788, 460)},      // panel on the left
         {QRect(1280, 0, 1920, 1080), QPoint(2708, 740)},  // a second screen on the right
+        {QRect(0, 24, 480, 320), QPoint(0, 24)},          // a work area smaller than the window
     };
     for (const auto& caso : casos)
         EXPECT_EQ(PosicaoJanelaPrincipal(caso.area, janela), caso.esperado) << caso.area.x() << "," << caso.area.y();
@@ -60,6 +62,22 @@ const QPoint Titulo(40, 10);
 const QPoint Mensagem(40, 26);
 const QPoint ForaDosTextos(440, 10);
 }  // namespace TPainelPontos
+
+// The window of a tray icon as Qt docks it in the desktop's tray: a top-level window of
+// the program. It counts the presses it gets.
+class TIconeBandeja : public QWidget {
+public:
+    TIconeBandeja() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    {
+        setGeometry(700, 570, 22, 22);
+        show();
+    }
+
+    int cliques = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++cliques; }
+};
 
 class PrincipalTest : public ::testing::Test {
 protected:
@@ -325,6 +343,41 @@ TEST_F(PrincipalTest, ABalloonClickNeverShowsAndHidesTheWindowInOneGo)
     QCoreApplication::processEvents();
     frm->TrayIconClick();
     EXPECT_FALSE(frm->isVisible());
+}
+
+TEST_F(PrincipalTest, WhileACommandsWindowIsOpenTheTrayBringsItBackAndTheTimerRunsOnlyWhenItIsDown)
+{
+    const auto frm = Cria();
+    TIconeBandeja icone;
+
+    bool aberta = false;
+    AoAbrir<TfrmCadParametros>([&](TfrmCadParametros& janela) {
+        aberta = true;
+        EXPECT_FALSE(frm->Temporizador().isActive());
+        EXPECT_EQ(bandeja_->menu, nullptr) << "a right click brings the window back too";
+        QTest::mouseClick(icone.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(icone.cliques, 1) << "the tray icon is not blocked by the modal window";
+
+        const std::function<void()> cliques[] = {[&] { emit bandeja_->Click(); },
+                                                 [&] { emit bandeja_->BalloonClick(); }};
+        for (const auto& clique : cliques) {
+            janela.setWindowState(Qt::WindowMinimized);
+            EXPECT_TRUE(EsperaAte([&] { return frm->Temporizador().isActive(); })) << "nothing on screen: cycles go on";
+            clique();
+            EXPECT_FALSE(janela.isMinimized());
+            EXPECT_TRUE(EsperaAte([&] { return !frm->Temporizador().isActive(); }));
+            EXPECT_FALSE(frm->isVisible()) << "the main window stays hidden";
+        }
+        janela.setWindowState(Qt::WindowMinimized);
+        frm->pmiSobre()->trigger();
+        EXPECT_FALSE(janela.isMinimized()) << "another command brings the open window back instead";
+        EXPECT_EQ(QApplication::activeModalWidget(), &janela);
+        janela.btbtnCancelar()->click();
+    });
+    frm->pmiParametros()->trigger();
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(frm->Temporizador().isActive());
+    EXPECT_NE(bandeja_->menu, nullptr);
 }
 
 TEST(CriaOpenDialog, ANameTypedWithoutExtensionOpensTheTmiFile)
