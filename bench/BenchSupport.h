@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <iterator>
+#include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -34,6 +37,46 @@ inline std::string Numero(int value, std::size_t digits)
 inline benchmark::Counter PorUnidade(int unidades)
 {
     return benchmark::Counter(unidades, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// A stream over bytes in memory, read where they lie: what a list's stream
+// load is given in place of a file.
+class TFluxoMemoria : private std::streambuf, public std::istream {
+public:
+    explicit TFluxoMemoria(std::string_view bytes) : std::istream(static_cast<std::streambuf*>(this))
+    {
+        char* inicio = const_cast<char*>(bytes.data());
+        setg(inicio, inicio, inicio + bytes.size());
+    }
+
+private:
+    using pos_type = std::streambuf::pos_type;
+    using off_type = std::streambuf::off_type;
+
+    pos_type seekoff(off_type deslocamento, std::ios_base::seekdir desde, std::ios_base::openmode) override
+    {
+        const off_type base = desde == std::ios_base::beg ? 0 : desde == std::ios_base::end ? egptr() - eback()
+                                                                                          : gptr() - eback();
+        const off_type posicao = base + deslocamento;
+        if (posicao < 0 || posicao > egptr() - eback())
+            return pos_type(off_type(-1));
+        setg(eback(), eback() + posicao, egptr());
+        return pos_type(posicao);
+    }
+    pos_type seekpos(pos_type posicao, std::ios_base::openmode modo) override
+    {
+        return seekoff(off_type(posicao), std::ios_base::beg, modo);
+    }
+};
+
+// The documents of bytes in memory loaded into a cleared list, as from a file;
+// true when it holds any.
+template <class List>
+bool CarregaBytes(List& lista, std::string_view bytes)
+{
+    lista.Clear();
+    TFluxoMemoria fluxo(bytes);
+    return lista.LoadFromStream(fluxo);
 }
 
 // A file in the temporary folder, removed with the object.

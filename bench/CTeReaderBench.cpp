@@ -68,8 +68,7 @@ std::string UnidadesDeUmaNota(int unidades)
 
 bool Ler(TConhecimentos& conhecimentos, const std::string& bytes)
 {
-    conhecimentos.Clear();
-    return conhecimentos.LoadFromString(AnsiBytesToText(bytes)) && conhecimentos.Count() == 1;
+    return bench::CarregaBytes(conhecimentos, bytes) && conhecimentos.Count() == 1;
 }
 
 template <class Contar>

@@ -69,12 +69,10 @@ std::string Documento(int itens)
     return nfe;
 }
 
-// The bytes of a file prepared as the loader prepares them, then read.
+// The bytes of a file, read as the file would be.
 bool Ler(TNotasFiscais& notas, const std::string& bytes)
 {
-    notas.Clear();
-    return notas.LoadFromString(AddXmlDeclarationIfMissing(AnsiBytesToText(bytes), kUtf8XmlDeclaration)) &&
-           notas.Count() == 1;
+    return bench::CarregaBytes(notas, bytes) && notas.Count() == 1;
 }
 
 void BM_ReadItems(benchmark::State& state)

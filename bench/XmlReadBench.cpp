@@ -9,7 +9,7 @@
 #include <pugixml.hpp>
 #endif
 
-#include "fiscal/common/CodePage.h"
+#include "BenchSupport.h"
 #include "fiscal/common/TextFile.h"
 #include "fiscal/nfe/NFeHolder.h"
 
@@ -80,8 +80,7 @@ void BM_TypedReadInMemory(benchmark::State& state)
     TNFeHolder holder;
     TNotasFiscais& notas = holder.NotasFiscais();
     OverCorpus(state, [&notas](const TCorpusFile& file) {
-        notas.Clear();
-        return notas.LoadFromString(AnsiBytesToText(file.Bytes));
+        return bench::CarregaBytes(notas, file.Bytes);
     });
 }
 BENCHMARK(BM_TypedReadInMemory);

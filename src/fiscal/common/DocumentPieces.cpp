@@ -1,6 +1,7 @@
 #include "fiscal/common/DocumentPieces.h"
 
 #include "fiscal/common/FiscalUtilStrings.h"
+#include "fiscal/common/TextSearch.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace {
 const TDocumentEndTags& FormOf(std::string_view text, const TDocumentKind& kind)
 {
     for (const TDocumentEndTags& form : kind.Forms)
-        if (text.find(form.Document) != std::string_view::npos)
+        if (FindBytes(text, form.Document) != std::string_view::npos)
             return form;
     return kind.Forms.back();
 }
@@ -19,7 +20,7 @@ const TDocumentEndTags& FormOf(std::string_view text, const TDocumentKind& kind)
 std::size_t TDocumentPieces::TTagSearch::Find(std::string_view text, std::size_t from)
 {
     if (!FSearched || (FHit != std::string_view::npos && FHit < from)) {
-        FHit = text.find(FTag, from);
+        FHit = FindBytes(text, FTag, from);
         FSearched = true;
     }
     return FHit;

@@ -100,10 +100,11 @@ constexpr TpcnTipoCampo DefaultKind()
 }
 
 template <class T>
-T Stored(const FieldValue& value)
+T Stored(FieldValue&& value)
 {
     if constexpr (std::is_same_v<T, std::u16string>)
-        return AsText(value);
+        return std::holds_alternative<std::u16string>(value) ? std::get<std::u16string>(std::move(value))
+                                                            : AsText(value);
     else if constexpr (std::is_same_v<T, std::int32_t>)
         return AsInt32(value);
     else if constexpr (std::is_same_v<T, std::int64_t>)

@@ -3,6 +3,7 @@
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
+#include "fiscal/common/TextSearch.h"
 
 #include <algorithm>
 
@@ -14,13 +15,13 @@ void EraseAll(std::string& text, std::string_view piece)
     constexpr std::size_t npos = std::string::npos;
     if (piece.empty())
         return;
-    std::size_t at = text.find(piece);
+    std::size_t at = FindBytes(text, piece);
     if (at == npos)
         return;
     std::size_t kept = at;
     while (at != npos) {
         const std::size_t from = at + piece.size();
-        at = text.find(piece, from);
+        at = FindBytes(text, piece, from);
         const std::size_t end = at == npos ? text.size() : at;
         std::copy(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(end),
                   text.begin() + static_cast<std::ptrdiff_t>(kept));
@@ -30,17 +31,18 @@ void EraseAll(std::string& text, std::string_view piece)
 }
 
 // Line ends as XML reads them: CR LF and a lone CR become LF.
-std::string WithLineFeeds(std::string text)
+void UseLineFeeds(std::string& text)
 {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t kept = text.find('\r');
+    if (kept == std::string::npos)
+        return;
+    for (std::size_t i = kept; i < text.size(); ++i) {
         if (text[i] != '\r')
             text[kept++] = text[i];
         else if (i + 1 >= text.size() || text[i + 1] != '\n')
             text[kept++] = '\n';
     }
     text.resize(kept);
-    return text;
 }
 
 } // namespace
@@ -79,7 +81,8 @@ std::string TFiscalDocument::PrepareForReading(std::shared_ptr<const std::string
     FFile = std::move(file);
     FDocument = document;
     FXMLOriginal.clear();
-    std::string text = WithLineFeeds(DecodeDocumentEntities(std::string(document)));
+    std::string text = DecodeDocumentEntities(document);
+    UseLineFeeds(text);
     EraseAll(text, kind.NamespaceDeclaration);
     return text;
 }

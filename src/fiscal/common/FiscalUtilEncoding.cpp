@@ -234,6 +234,14 @@ void AppendUtf8Text(std::u16string& text, std::string_view bytes)
 {
     text.reserve(text.size() + bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t ascii = AfterAsciiBlocks(bytes, i); ascii > i) {
+            const std::size_t at = text.size();
+            text.resize(at + (ascii - i));
+            std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.begin() + static_cast<std::ptrdiff_t>(ascii),
+                      text.begin() + static_cast<std::ptrdiff_t>(at));
+            i = ascii;
+            continue;
+        }
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
             text.push_back(lead);

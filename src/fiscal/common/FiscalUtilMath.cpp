@@ -5,6 +5,8 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FormatSettings.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -111,20 +113,28 @@ bool TryStrToFloat(std::u16string_view s, double& value)
 double ParseFloatAnySeparator(std::u16string_view s)
 {
     const char16_t separator = FormatSettings().DecimalSeparator;
-    std::u16string text = Trim(s);
-    std::size_t lastSeparator = std::u16string::npos;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'.' || text[i] == u',')
-            text[i] = separator;
-        if (text[i] == separator)
-            lastSeparator = i;
+    const std::u16string_view text = TrimView(s);
+    auto isSeparator = [separator](char16_t c) { return c == u'.' || c == u',' || c == separator; };
+    const auto last = std::find_if(text.rbegin(), text.rend(), isSeparator);
+    const std::size_t lastSeparator = last == text.rend() ? std::u16string_view::npos
+                                                          : static_cast<std::size_t>(text.rend() - last) - 1;
+    // Every separator becomes the decimal one and only the last stays; short
+    // texts, as numbers are, are kept in a buffer of their own.
+    std::array<char16_t, 64> buffer;
+    std::u16string longer;
+    char16_t* kept = buffer.data();
+    if (text.size() > buffer.size()) {
+        longer.resize(text.size());
+        kept = longer.data();
     }
-    std::u16string kept;
-    kept.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] != separator || i == lastSeparator)
-            kept.push_back(text[i]);
-    return StrToFloat(kept);
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == lastSeparator)
+            kept[length++] = separator;
+        else if (!isSeparator(text[i]))
+            kept[length++] = text[i];
+    }
+    return StrToFloat(std::u16string_view(kept, length));
 }
 
 double ParseFloatOrDefault(std::u16string_view s, double fallback)

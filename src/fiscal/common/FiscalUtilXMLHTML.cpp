@@ -125,6 +125,24 @@ void AppendWithReferences(std::u16string& out, std::string_view value)
     AppendUtf8Text(out, value.substr(copied));
 }
 
+std::string_view TrimmedBytes(std::string_view s)
+{
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32)
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
+        s.remove_suffix(1);
+    return s;
+}
+
+std::u16string TrimmedInPlace(std::u16string text)
+{
+    const std::u16string_view kept = TrimView(text);
+    const std::size_t start = static_cast<std::size_t>(kept.data() - text.data());
+    text.erase(start + kept.size());
+    text.erase(0, start);
+    return text;
+}
+
 std::u16string CollapseBlankRuns(std::u16string_view s)
 {
     std::u16string result;
@@ -229,14 +247,12 @@ std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool ut
     return text;
 }
 
-std::string DecodeDocumentEntities(std::string text)
+std::string DecodeDocumentEntities(std::string_view text)
 {
-    if (text.find('&') == npos)
-        return text;
     std::string decoded;
     decoded.reserve(text.size());
     DecodeEntities(
-        kDocumentEntities, std::string_view(text), [&](std::string_view piece) { decoded += piece; },
+        kDocumentEntities, text, [&](std::string_view piece) { decoded += piece; },
         [&](char16_t c) { AppendUtf8(decoded, c); });
     return decoded;
 }
@@ -255,17 +271,18 @@ std::u16string DecodeXmlValue(std::u16string_view s)
 std::u16string DecodeXmlValue(std::string_view s)
 {
     std::u16string value;
-    if (const std::size_t cdata = s.find("<![CDATA["); cdata != npos) {
+    if (const std::size_t cdata = s.find('<') == npos ? npos : s.find("<![CDATA["); cdata != npos) {
         std::string text(s);
         text.erase(cdata, 9);
         if (const std::size_t end = text.find("]]>"); end != npos)
             text.erase(end, 3);
         AppendUtf8Text(value, text);
-        return Trim(value);
+        return TrimmedInPlace(std::move(value));
     }
     if (s.find('&') == npos) {
-        AppendUtf8Text(value, s);
-        return Trim(value);
+        // Blanks are single bytes in UTF-8: the value is trimmed before it is decoded.
+        AppendUtf8Text(value, TrimmedBytes(s));
+        return value;
     }
     std::string entities;
     entities.reserve(s.size());
@@ -274,7 +291,7 @@ std::u16string DecodeXmlValue(std::string_view s)
         [&](char16_t c) { entities.push_back(static_cast<char>(c)); });
     value.reserve(entities.size());
     AppendWithReferences(value, entities);
-    return Trim(value);
+    return TrimmedInPlace(std::move(value));
 }
 
 std::u16string CleanXmlText(std::u16string_view s, bool removeAccents, bool collapseBlanks,

@@ -19,7 +19,7 @@ std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool ut
 
 // TranslateXmlEntities decoding, on UTF-8 text and giving UTF-8 text: the 33
 // entities replaced one after another, each over the whole text.
-std::string DecodeDocumentEntities(std::string text);
+std::string DecodeDocumentEntities(std::string_view text);
 
 // s unchanged when oldText does not occur, otherwise every occurrence replaced.
 std::u16string ReplaceAllIfPresent(std::u16string_view s, std::u16string_view oldText,

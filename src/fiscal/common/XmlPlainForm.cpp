@@ -3,6 +3,8 @@
 #include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -109,18 +111,40 @@ private:
     std::string FScratch;
 };
 
+// The index of the first c in text from `from` on; the text's length when none.
+std::size_t Next(std::string_view text, char c, std::size_t from)
+{
+    if (from >= text.size())
+        return text.size();
+    const void* found = std::memchr(text.data() + from, c, text.size() - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+}
+
+// The end of an attribute value that opens with quote at `from`: its closing
+// quote, or the "<" that makes the tag no tag; npos when neither follows.
+std::size_t ValueEnd(std::string_view text, std::size_t from, char quote)
+{
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == quote || text[i] == '<')
+            return i;
+    return npos;
+}
+
 std::string TPlainWriter::Run()
 {
     const std::string_view in(FIn);
     std::size_t at = 0;
+    std::size_t less = Next(in, '<', 0);
+    std::size_t ampersand = Next(in, '&', 0);
     while (at < in.size()) {
-        const char c = in[at];
-        if (c == '<')
-            at = Markup(at);
-        else if (c == '&')
-            at = Reference(at);
-        else
-            ++at;
+        if (less < at)
+            less = Next(in, '<', at);
+        if (ampersand < at)
+            ampersand = Next(in, '&', at);
+        at = std::min(less, ampersand);
+        if (at == in.size())
+            break;
+        at = in[at] == '<' ? Markup(at) : Reference(at);
     }
     if (!FChanged)
         return std::move(FIn);
@@ -256,8 +280,12 @@ std::size_t TPlainWriter::EndTag(std::size_t at)
         return at + 1;
     std::string_view plain;
     Close(name, plain);
-    FScratch.assign("</").append(plain).push_back('>');
-    Replace(at, close + 1, FScratch);
+    if (plain != name || close != at + 2 + name.size()) {
+        FScratch.assign("</");
+        FScratch += plain;
+        FScratch += '>';
+        Replace(at, close + 1, FScratch);
+    }
     return close + 1;
 }
 
@@ -271,17 +299,16 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
     attributes.clear();
     std::size_t i = at + 1 + name.size();
     bool empty = false;
+    // Whether the tag is written plainly already, as far as its own text tells.
+    bool plain = true;
     for (;;) {
         const std::size_t next = SkipSpaces(i);
         if (next >= in.size())
             return at + 1;
-        if (in[next] == '>') {
-            i = next + 1;
-            break;
-        }
-        if (in.substr(next).starts_with("/>")) {
-            empty = true;
-            i = next + 2;
+        if (in[next] == '>' || in.substr(next).starts_with("/>")) {
+            empty = in[next] == '/';
+            plain = plain && next == i && !empty;
+            i = next + (empty ? 2 : 1);
             break;
         }
         const std::string_view attribute = next > i ? NameAt(next) : std::string_view();
@@ -293,10 +320,13 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
         const std::size_t quote = SkipSpaces(equals + 1);
         if (quote >= in.size() || (in[quote] != '"' && in[quote] != '\''))
             return at + 1;
-        const std::size_t valueEnd = in.find_first_of(in[quote] == '"' ? "\"<" : "'<", quote + 1);
+        const std::size_t valueEnd = ValueEnd(in, quote + 1, in[quote]);
         if (valueEnd == npos || in[valueEnd] == '<')
             return at + 1;
-        attributes.push_back({attribute, in.substr(quote + 1, valueEnd - quote - 1)});
+        const std::string_view value = in.substr(quote + 1, valueEnd - quote - 1);
+        attributes.push_back({attribute, value});
+        plain = plain && next == i + 1 && in[i] == ' ' && equals == next + attribute.size() && quote == equals + 1 &&
+                in[quote] == '"' && value.find('&') == npos;
         i = valueEnd + 1;
     }
 
@@ -306,12 +336,16 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
             FBindings.push_back(attribute.Name.substr(6));
             FSignatureBindings[FBindings.back()].push_back(attribute.Value == kSignatureNamespace);
         }
-    const std::string_view plain = PlainName(name);
-    FOpen.push_back({name, plain, bindings});
+    const std::string_view plainName = PlainName(name);
+    FOpen.push_back({name, plainName, bindings});
+    if (plain && plainName == name)
+        return i;
 
-    FScratch.assign("<").append(plain);
+    FScratch.assign("<").append(plainName);
     for (const TAttribute& attribute : attributes) {
-        FScratch.append(" ").append(attribute.Name).append("=\"");
+        FScratch += ' ';
+        FScratch += attribute.Name;
+        FScratch += "=\"";
         const std::string_view value = attribute.Value;
         for (std::size_t k = 0; k < value.size();) {
             if (const std::optional<TCharacterReference> reference = value[k] == '&' ? ReferenceAt(value.substr(k))
@@ -325,13 +359,15 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
                 FScratch.push_back(value[k++]);
             }
         }
-        FScratch.push_back('"');
+        FScratch += '"';
     }
-    FScratch.push_back('>');
+    FScratch += '>';
     if (empty) {
         std::string_view closing;
         Close(name, closing);
-        FScratch.append("</").append(closing).push_back('>');
+        FScratch += "</";
+        FScratch += closing;
+        FScratch += '>';
     }
     Replace(at, i, FScratch);
     return i;

@@ -112,14 +112,12 @@ TLeitor::TLeitor()
 
 std::string_view TLeitor::TName::Of(std::u16string_view name)
 {
-    Buffer.clear();
-    for (const char16_t c : name) {
-        if (c >= 0x80) {
-            Buffer = TextToUtf8Bytes(name);
-            break;
-        }
-        Buffer.push_back(static_cast<char>(c));
+    if (std::any_of(name.begin(), name.end(), [](char16_t c) { return c >= 0x80; })) {
+        Buffer = TextToUtf8Bytes(name);
+        return Buffer;
     }
+    Buffer.resize(name.size());
+    std::transform(name.begin(), name.end(), Buffer.begin(), [](char16_t c) { return static_cast<char>(c); });
     return Buffer;
 }
 

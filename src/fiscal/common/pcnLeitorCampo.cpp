@@ -6,6 +6,8 @@
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -77,14 +79,49 @@ const TDateTimeLayout& DatHorLayout(std::u16string_view content)
     return kDatHorJoined;
 }
 
+// The digits of content as a number (KeepDigits, then the conversion); 0
+// without digits or beyond the type's range.
 template <class Int>
 Int DigitsOr0(std::u16string_view content)
 {
-    std::int64_t value = 0;
-    if (!TryStrToInt64(KeepDigits(content), value) || value > std::numeric_limits<Int>::max())
-        return 0;
-    return static_cast<Int>(value);
+    Int value = 0;
+    bool digits = false;
+    for (const char16_t c : content) {
+        if (c < u'0' || c > u'9')
+            continue;
+        digits = true;
+        if (value > (std::numeric_limits<Int>::max() - (c - u'0')) / 10)
+            return 0;
+        value = static_cast<Int>(value * 10 + (c - u'0'));
+    }
+    return digits ? value : 0;
 }
+
+// A field's content as native text, without allocating when it is short
+// ASCII, as numbers, codes and dates are.
+class TNativeContent {
+public:
+    explicit TNativeContent(std::string_view utf8)
+    {
+        const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0; });
+        if (ascii && utf8.size() <= FShort.size()) {
+            std::copy(utf8.begin(), utf8.end(), FShort.begin());
+            FView = std::u16string_view(FShort.data(), utf8.size());
+        } else {
+            FLong = Utf8Text(utf8);
+            FView = FLong;
+        }
+    }
+    TNativeContent(const TNativeContent&) = delete;
+    TNativeContent& operator=(const TNativeContent&) = delete;
+
+    std::u16string_view View() const { return FView; }
+
+private:
+    std::array<char16_t, 64> FShort;
+    std::u16string FLong;
+    std::u16string_view FView;
+};
 
 std::optional<std::int16_t> ImpliedDecimals(TpcnTipoCampo kind)
 {
@@ -122,7 +159,8 @@ FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::string_view tag, std::st
 {
     if (kind == TpcnTipoCampo::tcStr)
         return DecodeXmlValue(utf8);
-    const std::u16string content = Utf8Text(utf8);
+    const TNativeContent native(utf8);
+    const std::u16string_view content = native.View();
     if (const std::optional<std::int16_t> decimals = ImpliedDecimals(kind))
         return floatIsIntString ? ImpliedDecimalsToFloat(content, *decimals) : ParseFloatOrDefault(content, 0);
     if (kind == TpcnTipoCampo::tcDatHor)
@@ -130,7 +168,7 @@ FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::string_view tag, std::st
     if (const TDateTimeLayout* layout = FixedDateLayout(kind))
         return content.empty() ? FieldValue{std::int32_t{0}} : ReadDateTime(content, *layout, false);
     switch (kind) {
-    case TpcnTipoCampo::tcEsp: return content;
+    case TpcnTipoCampo::tcEsp: return std::u16string(content);
     case TpcnTipoCampo::tcInt: return DigitsOr0<std::int32_t>(content);
     case TpcnTipoCampo::tcInt64: return DigitsOr0<std::int64_t>(content);
     default:
