@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::size_t kBlock = 16;
@@ -9,7 +13,8 @@ constexpr std::size_t kBlock = 16;
 // Nonzero when some of the kBlock positions from block holds first with final
 // last characters further on. An unsigned sum in a function of its own is
 // turned into vector code; inlined into the search loop, it is not.
-[[gnu::noinline]] unsigned Screen(const char16_t* block, std::size_t last, char16_t first, char16_t final)
+template <class Char>
+[[gnu::noinline]] unsigned Screen(const Char* block, std::size_t last, Char first, Char final)
 {
     unsigned hits = 0;
     for (std::size_t k = 0; k < kBlock; ++k)
@@ -17,9 +22,9 @@ constexpr std::size_t kBlock = 16;
     return hits;
 }
 
-}  // namespace
-
-std::size_t FindPattern(std::u16string_view text, std::u16string_view pattern, std::size_t from)
+// text.find(pattern, from), whole blocks of positions screened first.
+template <class Char>
+std::size_t Find(std::basic_string_view<Char> text, std::basic_string_view<Char> pattern, std::size_t from)
 {
     if (pattern.empty() || from > text.size())
         return text.find(pattern, from);
@@ -34,12 +39,36 @@ std::size_t FindPattern(std::u16string_view text, std::u16string_view pattern, s
     return text.find(pattern, from);
 }
 
+}  // namespace
+
+std::size_t FindPattern(std::u16string_view text, std::u16string_view pattern, std::size_t from)
+{
+    return Find(text, pattern, from);
+}
+
 std::size_t FindBytes(std::string_view text, std::string_view pattern, std::size_t from)
 {
-    if (from > text.size() || pattern.size() > text.size() - from)
-        return std::string_view::npos;
-    if (pattern.empty())
-        return from;
-    const void* found = memmem(text.data() + from, text.size() - from, pattern.data(), pattern.size());
-    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : std::string_view::npos;
+#if defined(__SSE2__)
+    // Sixteen positions at a time: those holding the first character with the
+    // last one further on are compared whole.
+    if (pattern.empty() || from > text.size())
+        return text.find(pattern, from);
+    const std::size_t last = pattern.size() - 1;
+    const __m128i first = _mm_set1_epi8(pattern.front());
+    const __m128i final = _mm_set1_epi8(pattern.back());
+    for (; from + last + 16 <= text.size(); from += 16) {
+        const char* block = text.data() + from;
+        const __m128i starts = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block)), first);
+        const __m128i ends = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + last)), final);
+        for (auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(starts, ends))); hits != 0;
+             hits &= hits - 1) {
+            const auto at = static_cast<std::size_t>(__builtin_ctz(hits));
+            if (std::memcmp(block + at, pattern.data(), last) == 0)
+                return from + at;
+        }
+    }
+    return text.find(pattern, from);
+#else
+    return Find(text, pattern, from);
+#endif
 }

@@ -8,5 +8,5 @@
 // only positions that pass are compared whole.
 std::size_t FindPattern(std::u16string_view text, std::u16string_view pattern, std::size_t from = 0);
 
-// text.find(pattern, from) on 8-bit text, through the C library's memmem.
+// The same on 8-bit text.
 std::size_t FindBytes(std::string_view text, std::string_view pattern, std::size_t from = 0);

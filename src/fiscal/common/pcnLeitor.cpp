@@ -112,13 +112,17 @@ TLeitor::TLeitor()
 
 std::string_view TLeitor::TName::Of(std::u16string_view name)
 {
-    if (std::any_of(name.begin(), name.end(), [](char16_t c) { return c >= 0x80; })) {
-        Buffer = TextToUtf8Bytes(name);
-        return Buffer;
+    if (name.size() <= Short.size()) {
+        char16_t all = 0;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            all |= name[i];
+            Short[i] = static_cast<char>(name[i]);
+        }
+        if (all < 0x80)
+            return std::string_view(Short.data(), name.size());
     }
-    Buffer.resize(name.size());
-    std::transform(name.begin(), name.end(), Buffer.begin(), [](char16_t c) { return static_cast<char>(c); });
-    return Buffer;
+    Long = TextToUtf8Bytes(name);
+    return Long;
 }
 
 void TLeitor::SetArquivo(std::string text)

@@ -140,9 +140,11 @@ private:
         std::uint64_t ParentNumber = 0;
         std::unordered_map<std::string, TEndTagMemo, TNameHash, std::equal_to<>> ByEndTag;
     };
-    // A tag name given as native text, in UTF-8 (kept in one of the reader's buffers).
+    // A tag name given as native text, in UTF-8 (kept in one of the reader's
+    // buffers until its next name).
     struct TName {
-        std::string Buffer;
+        std::array<char, 64> Short;  // an ASCII name, as tag names are
+        std::string Long;
         std::string_view Of(std::u16string_view name);
     };
 

@@ -152,11 +152,30 @@ const TDateTimeLayout* FixedDateLayout(TpcnTipoCampo kind)
     }
 }
 
+// The value of a kind's empty content; nullopt for the kinds that are not
+// read, which raise for any content.
+std::optional<FieldValue> EmptyValue(TpcnTipoCampo kind)
+{
+    switch (kind) {
+    case TpcnTipoCampo::tcBoolStr:
+    case TpcnTipoCampo::tcStrOrig:
+    case TpcnTipoCampo::tcNumStr:
+    case TpcnTipoCampo::tcDe1: return std::nullopt;
+    case TpcnTipoCampo::tcStr:
+    case TpcnTipoCampo::tcEsp: return FieldValue{std::u16string()};
+    case TpcnTipoCampo::tcInt64: return FieldValue{std::int64_t{0}};
+    default: return ImpliedDecimals(kind) ? FieldValue{0.0} : FieldValue{std::int32_t{0}};
+    }
+}
+
 } // namespace
 
 FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::string_view tag, std::string_view utf8,
                                bool floatIsIntString)
 {
+    if (utf8.empty())
+        if (std::optional<FieldValue> empty = EmptyValue(kind))
+            return std::move(*empty);
     if (kind == TpcnTipoCampo::tcStr)
         return DecodeXmlValue(utf8);
     const TNativeContent native(utf8);
