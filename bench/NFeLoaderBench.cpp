@@ -1,10 +1,11 @@
-// Loading NF-e files: time per document for files of 1 to 500 concatenated
-// documents (it should stay flat), the peak heap of a file of 1,000
-// documents, the throughput on the corpus files, and the time per KB of a
-// crafted document from 2 KB to 1 MB (it should stay flat).
+// Loading NF-e files: time per document and peak heap per byte for files of
+// 1 to 5,000 concatenated documents (both should stay flat, the heap within
+// three times the file), the throughput on the corpus files, and the time and
+// peak heap per KB of a crafted document from 2 KB to 16 MB (flat too).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "BenchSupport.h"
@@ -66,15 +67,15 @@ void BM_LoadConcatenatedDocuments(benchmark::State& state)
     bench::LoadConcatenated(state, "NFeLoaderBench", holder.NotasFiscais(), Documento);
 }
 BENCHMARK(BM_LoadConcatenatedDocuments)
-    ->ArgsProduct({{1, 10, 100, 500}, {0, 1}})
+    ->ArgsProduct({{1, 10, 100, 1000, 5000}, {0, 1}})
     ->ArgNames({"docs", "wrapped"})
     ->Unit(benchmark::kMillisecond);
 
-// A file of 1,000 documents loaded: the peak heap from the load on, against
-// the file's size in UTF-16.
-void BM_PeakHeapOfAThousandDocuments(benchmark::State& state)
+// A file of concatenated documents loaded: the peak heap from the load on,
+// against the file's size.
+void BM_PeakHeapOfConcatenatedDocuments(benchmark::State& state)
 {
-    constexpr int count = 1000;
+    const int count = static_cast<int>(state.range(0));
     std::string conteudo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     for (int i = 1; i <= count; ++i)
         conteudo += Documento(i, true);
@@ -85,15 +86,19 @@ void BM_PeakHeapOfAThousandDocuments(benchmark::State& state)
         if (!holder.NotasFiscais().LoadFromFile(arquivo.Path()) || holder.NotasFiscais().Count() != count)
             state.SkipWithError("the file did not load as expected");
         state.counters["peak_heap_MB"] = static_cast<double>(peak.Bytes()) / 1e6;
-        state.counters["peak_per_utf16_size"] =
-            static_cast<double>(peak.Bytes()) / static_cast<double>(2 * conteudo.size());
+        state.counters["peak_per_byte"] = static_cast<double>(peak.Bytes()) / static_cast<double>(conteudo.size());
     }
 }
-BENCHMARK(BM_PeakHeapOfAThousandDocuments)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakHeapOfConcatenatedDocuments)
+    ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)
+    ->ArgName("docs")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One document whose groups and text fields are all opened, nested, around
-// one value: an empty hexadecimal reference followed by different invalid
-// ones, grown to the size asked.
+// one value (an empty hexadecimal reference followed by different invalid
+// ones) grown to the size asked: each field would hold nearly the whole
+// document, so the document is refused.
 std::u16string DocumentoForjado(std::size_t tamanho)
 {
     static constexpr const char16_t* kTags[] = {
@@ -118,22 +123,25 @@ std::u16string DocumentoForjado(std::size_t tamanho)
 
 void BM_CraftedDocument(benchmark::State& state)
 {
-    const std::u16string documento = DocumentoForjado(static_cast<std::size_t>(state.range(0)) * 1024);
+    const std::string documento = TextToAnsiBytes(DocumentoForjado(static_cast<std::size_t>(state.range(0)) * 1024));
     TNFeHolder holder;
     TNotasFiscais& notas = holder.NotasFiscais();
+    std::size_t pico = 0;
     for (auto _ : state) {
-        notas.Clear();
+        const heap::TPeakAbove peak;
         try {
-            notas.LoadFromString(documento);
+            bench::CarregaBytes(notas, documento);
         } catch (const EFiscalException&) {
             state.counters["refused"] = 1;
         }
+        pico = std::max(pico, peak.Bytes());
     }
     state.counters["per_KB"] = benchmark::Counter(static_cast<double>(state.range(0)),
                                                   benchmark::Counter::kIsIterationInvariantRate |
                                                       benchmark::Counter::kInvert);
+    state.counters["peak_heap_per_KB"] = static_cast<double>(pico) / static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_CraftedDocument)->RangeMultiplier(4)->Range(2, 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CraftedDocument)->RangeMultiplier(4)->Range(2, 16384)->Unit(benchmark::kMillisecond);
 
 // Every NF-e file of the corpus, cleared and loaded as the recogniser does.
 void BM_LoadCorpus(benchmark::State& state)

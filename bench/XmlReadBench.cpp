@@ -1,17 +1,16 @@
-// The corpus NF-e files read side by side: the project's typed read (as the
-// recogniser's NF-e step loads a file, and from bytes in memory), a pugixml
-// parse, and a pugixml parse plus a walk over every text node and attribute,
-// all over the same bytes. Prints each throughput and the ratios of the
-// typed reads to the pugixml ones. Without pugixml, only the typed reads run.
+// The corpus files of each kind read side by side: the project's typed read
+// (the recogniser's step of the kind loading each file), a pugixml parse, and
+// a pugixml parse plus a walk over every text node and attribute, all over
+// the same files. Prints each throughput and the ratios of the typed reads to
+// the pugixml ones. Without pugixml, only the typed reads run.
 
 #include <benchmark/benchmark.h>
 #ifdef TM_HAVE_PUGIXML
 #include <pugixml.hpp>
 #endif
 
-#include "BenchSupport.h"
+#include "app/uTiposDocumento.h"
 #include "fiscal/common/TextFile.h"
-#include "fiscal/nfe/NFeHolder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -29,25 +28,21 @@ struct TCorpusFile {
     std::string Bytes;
 };
 
-const std::vector<TCorpusFile>& CorpusFiles()
+std::vector<TCorpusFile> CorpusFiles(std::string_view kind)
 {
-    static const std::vector<TCorpusFile> files = [] {
-        std::vector<TCorpusFile> found;
-        const fs::path folder = fs::path(TM_TEST_CORPUS_DIR) / "nfe";
-        if (fs::is_directory(folder))
-            for (const auto& entry : fs::directory_iterator(folder))
-                if (entry.is_regular_file() && entry.path().extension() == ".xml")
-                    found.push_back({entry.path(), LoadFileBytes(entry.path())});
-        return found;
-    }();
-    return files;
+    std::vector<TCorpusFile> found;
+    const fs::path folder = fs::path(TM_TEST_CORPUS_DIR) / kind;
+    if (fs::is_directory(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".xml")
+                found.push_back({entry.path(), LoadFileBytes(entry.path())});
+    return found;
 }
 
-// Runs read over every corpus file per iteration and counts the bytes.
+// Runs read over every file per iteration and counts the bytes.
 template <class Read>
-void OverCorpus(benchmark::State& state, Read read)
+void OverCorpus(benchmark::State& state, const std::vector<TCorpusFile>& files, Read read)
 {
-    const std::vector<TCorpusFile>& files = CorpusFiles();
     if (files.empty()) {
         state.SkipWithError("no corpus");
         return;
@@ -64,36 +59,34 @@ void OverCorpus(benchmark::State& state, Read read)
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-void BM_TypedReadFromFile(benchmark::State& state)
+// The kind's files loaded by its recogniser step, each recognised.
+void TypedRead(benchmark::State& state, const TTipoDocumento& tipo, const std::vector<TCorpusFile>& files)
 {
-    TNFeHolder holder;
-    TNotasFiscais& notas = holder.NotasFiscais();
-    OverCorpus(state, [&notas](const TCorpusFile& file) {
-        notas.Clear();
-        return notas.LoadFromFile(file.Path);
+    THoldersFiscais holders;
+    const std::vector<TPassoReconhecimento> passos = PassosReconhecimento(holders);
+    const std::span<const TTipoDocumento> tipos = TiposDocumento();
+    auto indice = [&](std::string_view nome) {
+        return static_cast<std::size_t>(std::find_if(tipos.begin(), tipos.end(), [&](const TTipoDocumento& t) {
+                                            return t.Nome == nome;
+                                        }) - tipos.begin());
+    };
+    const TPassoReconhecimento& passo = passos[indice(tipo.Nome)];
+    const TPassoReconhecimento& responde = passos[indice(tipo.ReconhecidoPor.empty() ? tipo.Nome : tipo.ReconhecidoPor)];
+    OverCorpus(state, files, [&](const TCorpusFile& file) {
+        passo.Limpa();
+        passo.Carrega(file.Path);
+        return responde.Reconhecido();
     });
 }
-BENCHMARK(BM_TypedReadFromFile);
-
-void BM_TypedReadInMemory(benchmark::State& state)
-{
-    TNFeHolder holder;
-    TNotasFiscais& notas = holder.NotasFiscais();
-    OverCorpus(state, [&notas](const TCorpusFile& file) {
-        return bench::CarregaBytes(notas, file.Bytes);
-    });
-}
-BENCHMARK(BM_TypedReadInMemory);
 
 #ifdef TM_HAVE_PUGIXML
-void BM_PugixmlParse(benchmark::State& state)
+void PugixmlParse(benchmark::State& state, const std::vector<TCorpusFile>& files)
 {
-    OverCorpus(state, [](const TCorpusFile& file) {
+    OverCorpus(state, files, [](const TCorpusFile& file) {
         pugi::xml_document document;
         return static_cast<bool>(document.load_buffer(file.Bytes.data(), file.Bytes.size()));
     });
 }
-BENCHMARK(BM_PugixmlParse);
 
 // Touches every text node's value and every attribute's name and value.
 struct TWalker : pugi::xml_tree_walker {
@@ -109,9 +102,9 @@ struct TWalker : pugi::xml_tree_walker {
     }
 };
 
-void BM_PugixmlParseAndWalk(benchmark::State& state)
+void PugixmlParseAndWalk(benchmark::State& state, const std::vector<TCorpusFile>& files)
 {
-    OverCorpus(state, [](const TCorpusFile& file) {
+    OverCorpus(state, files, [](const TCorpusFile& file) {
         pugi::xml_document document;
         if (!document.load_buffer(file.Bytes.data(), file.Bytes.size()))
             return false;
@@ -121,7 +114,6 @@ void BM_PugixmlParseAndWalk(benchmark::State& state)
         return true;
     });
 }
-BENCHMARK(BM_PugixmlParseAndWalk);
 #endif
 
 // The console report, and the throughputs kept for the ratios.
@@ -137,12 +129,16 @@ public:
 
     void PrintRatios() const
     {
-        for (const char* typed : {"BM_TypedReadFromFile", "BM_TypedReadInMemory"})
-            for (const char* pugixml : {"BM_PugixmlParse", "BM_PugixmlParseAndWalk"})
-                if (FThroughput.contains(typed) && FThroughput.contains(pugixml))
-                    std::printf("%-22s %7.1f MB/s = %6.3fx %-22s %7.1f MB/s\n", typed, FThroughput.at(typed) / 1e6,
-                                FThroughput.at(typed) / FThroughput.at(pugixml), pugixml,
-                                FThroughput.at(pugixml) / 1e6);
+        for (const TTipoDocumento& tipo : TiposDocumento()) {
+            const std::string typed = "TypedRead/" + std::string(tipo.Nome);
+            for (const char* pugixml : {"PugixmlParse/", "PugixmlParseAndWalk/"}) {
+                const std::string other = pugixml + std::string(tipo.Nome);
+                if (FThroughput.contains(typed) && FThroughput.contains(other))
+                    std::printf("%-20s %7.1f MB/s = %6.3fx %-30s %7.1f MB/s\n", typed.c_str(),
+                                FThroughput.at(typed) / 1e6, FThroughput.at(typed) / FThroughput.at(other),
+                                other.c_str(), FThroughput.at(other) / 1e6);
+            }
+        }
     }
 
 private:
@@ -156,6 +152,20 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    std::vector<std::vector<TCorpusFile>> corpora;
+    corpora.reserve(TiposDocumento().size());
+    for (const TTipoDocumento& tipo : TiposDocumento()) {
+        const std::vector<TCorpusFile>& files = corpora.emplace_back(CorpusFiles(tipo.Nome));
+        const std::string nome(tipo.Nome);
+        benchmark::RegisterBenchmark(("TypedRead/" + nome).c_str(),
+                                     [&tipo, &files](benchmark::State& state) { TypedRead(state, tipo, files); });
+#ifdef TM_HAVE_PUGIXML
+        benchmark::RegisterBenchmark(("PugixmlParse/" + nome).c_str(),
+                                     [&files](benchmark::State& state) { PugixmlParse(state, files); });
+        benchmark::RegisterBenchmark(("PugixmlParseAndWalk/" + nome).c_str(),
+                                     [&files](benchmark::State& state) { PugixmlParseAndWalk(state, files); });
+#endif
+    }
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

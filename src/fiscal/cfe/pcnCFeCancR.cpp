@@ -65,7 +65,7 @@ void TCFeCancR::LerInfAdic()
     if (Leitor.rExtrai(1, u"infAdic").empty())
         return;
     ForEachRepeatedGroup(Leitor, 2, u"obsFisco",
-                         [&](int) { pcnCFe::LerItemObsFisco(Leitor, CFeCanc.InfAdic.obsFisco.New()); });
+                         [&](int) { pcnCFe::LerItemObsFisco(Leitor, NewItem(Leitor, CFeCanc.InfAdic.obsFisco)); });
 }
 
 }  // namespace pcnCFeCanc

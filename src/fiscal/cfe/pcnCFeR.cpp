@@ -110,7 +110,7 @@ void TCFeR::LerItem(const TLeitor::TTexto& Documento, std::string_view Item)
     Leitor.SetArquivo(Documento, Item);
     const std::int32_t numero = NumeroItem(Item);
     Leitor.rExtrai(1, u"det");
-    TDetCollectionItem& det = CFe.Det.New();
+    TDetCollectionItem& det = NewItem(Leitor, CFe.Det);
     det.nItem = numero;
     ReadFields(Leitor, CamposDet, det);
     LerProd(det.Prod);
@@ -125,7 +125,7 @@ void TCFeR::LerProd(TProd& Prod)
     ReadFields(Leitor, CamposProd, Prod, Versao());
     Prod.EhCombustivel = Prod.indRegra == TpcnindRegra::irTruncamento;
     ForEachRepeatedGroup(Leitor, 3, u"obsFiscoDet", [&](int) {
-        TobsFiscoDetCollectionItem& obs = Prod.obsFiscoDet.New();
+        TobsFiscoDetCollectionItem& obs = NewItem(Leitor, Prod.obsFiscoDet);
         obs.xCampoDet = AsText(Leitor.rAtributo(u"xCampoDet"));
         ReadFields(Leitor, CamposObsFiscoDet, obs);
     });
@@ -167,7 +167,7 @@ void TCFeR::LerPgto()
     if (Leitor.rExtrai(1, u"pgto").empty())
         return;
     ReadFields(Leitor, CamposPgto, CFe.Pagto);
-    ForEachRepeatedGroup(Leitor, 2, u"MP", [&](int) { ReadFields(Leitor, CamposMP, CFe.Pagto.New(), Versao()); });
+    ForEachRepeatedGroup(Leitor, 2, u"MP", [&](int) { ReadFields(Leitor, CamposMP, NewItem(Leitor, CFe.Pagto), Versao()); });
 }
 
 void TCFeR::LerInfAdic()
@@ -178,9 +178,9 @@ void TCFeR::LerInfAdic()
     if (Versao() > kVersaoObsFiscoAdic)
         return;
     ForEachRepeatedGroup(Leitor, 2, u"obsFisco", [&](int) {
-        TobsFiscoCollectionItem& obs = CFe.InfAdic.obsFisco.New();
+        TobsFiscoCollectionItem& obs = NewItem(Leitor, CFe.InfAdic.obsFisco);
         LerItemObsFisco(Leitor, obs);
-        CFe.obsFisco.New() = obs;
+        NewItem(Leitor, CFe.obsFisco) = obs;
     });
 }
 
@@ -188,7 +188,7 @@ void TCFeR::LerObsFisco()
 {
     if (Versao() < kVersaoObsFiscoCFe)
         return;
-    ForEachRepeatedGroup(Leitor, 1, u"obsFisco", [&](int) { LerItemObsFisco(Leitor, CFe.obsFisco.New()); });
+    ForEachRepeatedGroup(Leitor, 1, u"obsFisco", [&](int) { LerItemObsFisco(Leitor, NewItem(Leitor, CFe.obsFisco)); });
 }
 
 void TCFeR::LerSignature()

@@ -4,6 +4,7 @@
 #include "fiscal/common/DocumentPieces.h"
 #include "fiscal/common/FiscalObjectList.h"
 #include "fiscal/common/FiscalUtilEncoding.h"
+#include "fiscal/common/ReadBudget.h"
 #include "fiscal/common/TextFile.h"
 #include "fiscal/common/XmlDocumentText.h"
 
@@ -16,7 +17,8 @@
 
 // The documents of a kind that a holder keeps: a list that loads files and
 // cuts the plain form of their text into documents (TDocumentPieces), one Item
-// per document, read by the item's LerDocumento. Derived is the kind's list
+// per document, read by the item's LerDocumento within one budget for the
+// load (ReadBudget.h). Derived is the kind's list
 // class (the items are built from it); Item is built as Item(const Derived&)
 // and has the kind's description as Item::Kind.
 template <class Derived, class Item, class Holder>
@@ -59,13 +61,14 @@ protected:
     ~TDocumentList() = default;
 
 private:
-    // The documents share the text they were cut from.
+    // The documents share the text they were cut from, and one budget.
     bool LoadPieces(std::string plain)
     {
         const auto text = std::make_shared<const std::string>(std::move(plain));
+        const auto budget = std::make_shared<TReadBudget>(text->size());
         TDocumentPieces pieces(*text, Item::Kind);
         while (const std::optional<std::string_view> piece = pieces.Next())
-            Add().LerDocumento(text, *piece);
+            Add().LerDocumento(text, *piece, budget);
         return Count() > 0;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fiscal/common/FiscalObjectList.h"
 #include "fiscal/common/pcnLeitor.h"
 
 #include <functional>
@@ -22,4 +23,12 @@ void ForEachRepeatedGroup(TLeitor& Leitor, int nivel, std::u16string_view tag, F
         previousEnd = group.data() + group.size();
         read(item);
     }
+}
+
+// A new item appended to a list, counted against the reader's budget.
+template <class T>
+T& NewItem(TLeitor& Leitor, TFiscalObjectList<T>& list)
+{
+    Leitor.SpendItem(sizeof(T));
+    return list.New();
 }

@@ -4,6 +4,7 @@
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -21,15 +22,25 @@ constexpr bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-constexpr bool IsNameStart(char c)
+// What a byte may be in a name: 1 its first character, 2 a later one.
+constexpr std::array<unsigned char, 256> kNameBytes = [] {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool first = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+        const bool later = first || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        table[static_cast<std::size_t>(c)] = static_cast<unsigned char>((first ? 1 : 0) | (later ? 2 : 0));
+    }
+    return table;
+}();
+
+bool IsNameStart(char c)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
+    return (kNameBytes[static_cast<unsigned char>(c)] & 1) != 0;
 }
 
-constexpr bool IsNameChar(char c)
+bool IsNameChar(char c)
 {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return (kNameBytes[static_cast<unsigned char>(c)] & 2) != 0;
 }
 
 // A reference the plain form writes as its character, and its length at the
@@ -60,57 +71,6 @@ void AppendCharacter(std::string& out, char32_t c, bool inAttribute)
         AppendUtf8(out, c);
 }
 
-struct TAttribute {
-    std::string_view Name;
-    std::string_view Value;  // as written, between its quotes
-};
-
-struct TOpenElement {
-    std::string_view Name;       // as written
-    std::string_view PlainName;  // as the plain form writes it
-    std::size_t Bindings;        // the bindings in scope before it
-};
-
-class TPlainWriter {
-public:
-    explicit TPlainWriter(std::string& text) : FIn(text) {}
-
-    std::string Run();
-
-private:
-    // Replaces the input from `from` to `to` by the replacement (only when it differs).
-    void Replace(std::size_t from, std::size_t to, std::string_view replacement);
-    std::size_t Reference(std::size_t at);
-    std::size_t Markup(std::size_t at);
-    std::size_t Removed(std::size_t at, std::string_view open, std::string_view close, bool& noClose);
-    std::size_t Cdata(std::size_t at);
-    std::size_t EndTag(std::size_t at);
-    std::size_t StartTag(std::size_t at);
-    // The name at `at`, empty when none starts there.
-    std::string_view NameAt(std::size_t at) const;
-    std::size_t SkipSpaces(std::size_t at) const;
-    std::string_view PlainName(std::string_view name) const;
-    void Close(std::string_view name, std::string_view& plain);
-    // Drops the bindings made after the first `kept`.
-    void Unbind(std::size_t kept);
-
-    std::string& FIn;
-    std::string FOut;
-    std::size_t FCopied = 0;
-    bool FChanged = false;
-    // Set once a search for a closing delimiter failed: none lies further on.
-    bool FNoCommentEnd = false;
-    bool FNoCdataEnd = false;
-    bool FNoInstructionEnd = false;
-    // The prefixes bound, in the order bound, and for each prefix whether its
-    // bindings in scope, innermost last, name the signature's namespace.
-    std::vector<std::string_view> FBindings;
-    std::unordered_map<std::string_view, std::vector<bool>> FSignatureBindings;
-    std::vector<TOpenElement> FOpen;
-    std::vector<TAttribute> FAttributes;
-    std::string FScratch;
-};
-
 // The index of the first c in text from `from` on; the text's length when none.
 std::size_t Next(std::string_view text, char c, std::size_t from)
 {
@@ -130,6 +90,61 @@ std::size_t ValueEnd(std::string_view text, std::size_t from, char quote)
     return npos;
 }
 
+struct TAttribute {
+    std::string_view Name;
+    std::string_view Value;  // as written, between its quotes
+};
+
+struct TName {
+    std::string_view Text;
+    bool Prefixed = false;  // holds a ":" after its first character
+};
+
+// Writes the plain form over the text itself while it does not grow beyond
+// what is read, and into a text of its own from the first place it would.
+class TPlainWriter {
+public:
+    explicit TPlainWriter(std::string& text) : FIn(text) {}
+
+    std::string Run();
+
+private:
+    // Replaces the input from `from` to `to` by the replacement (only when it differs).
+    void Replace(std::size_t from, std::size_t to, std::string_view replacement);
+    std::size_t Reference(std::size_t at);
+    std::size_t Markup(std::size_t at);
+    std::size_t Removed(std::size_t at, std::string_view open, std::string_view close, bool& noClose);
+    std::size_t Cdata(std::size_t at);
+    std::size_t EndTag(std::size_t at);
+    std::size_t StartTag(std::size_t at);
+    // The name at `at`, empty when none starts there.
+    TName NameAt(std::size_t at) const;
+    std::size_t SkipSpaces(std::size_t at) const;
+    std::string_view PlainName(const TName& name) const;
+    // The prefixes an element binds, in scope until its end tag.
+    void Bind(const std::vector<TAttribute>& attributes);
+    void Unbind();
+
+    std::string& FIn;
+    std::size_t FCopied = 0;  // the input taken up to here
+    std::size_t FWritten = 0;  // the plain form written over the input up to here
+    std::string FOut;  // the plain form once it grew beyond what was read
+    bool FChanged = false;
+    bool FOwnText = false;
+    // Set once a search for a closing delimiter failed: none lies further on.
+    bool FNoCommentEnd = false;
+    bool FNoCdataEnd = false;
+    bool FNoInstructionEnd = false;
+    // Elements open; the prefixes bound, with the depth of the element that
+    // bound each, and for each prefix whether its bindings in scope, innermost
+    // last, name the signature's namespace.
+    std::size_t FDepth = 0;
+    std::vector<std::pair<std::string, std::size_t>> FBindings;
+    std::unordered_map<std::string, std::vector<bool>> FSignatureBindings;
+    std::vector<TAttribute> FAttributes;
+    std::string FScratch;
+};
+
 std::string TPlainWriter::Run()
 {
     const std::string_view in(FIn);
@@ -148,8 +163,13 @@ std::string TPlainWriter::Run()
     }
     if (!FChanged)
         return std::move(FIn);
-    FOut.append(in.substr(FCopied));
-    return std::move(FOut);
+    if (FOwnText) {
+        FOut.append(in.substr(FCopied));
+        return std::move(FOut);
+    }
+    std::memmove(FIn.data() + FWritten, FIn.data() + FCopied, in.size() - FCopied);
+    FIn.resize(FWritten + in.size() - FCopied);
+    return std::move(FIn);
 }
 
 void TPlainWriter::Replace(std::size_t from, std::size_t to, std::string_view replacement)
@@ -157,9 +177,21 @@ void TPlainWriter::Replace(std::size_t from, std::size_t to, std::string_view re
     const std::string_view in(FIn);
     if (in.substr(from, to - from) == replacement)
         return;
-    if (!FChanged) {
+    FChanged = true;
+    if (!FOwnText) {
+        std::memmove(FIn.data() + FWritten, FIn.data() + FCopied, from - FCopied);
+        FWritten += from - FCopied;
+        FCopied = to;
+        if (FWritten + replacement.size() <= to) {
+            std::copy(replacement.begin(), replacement.end(), FIn.begin() + static_cast<std::ptrdiff_t>(FWritten));
+            FWritten += replacement.size();
+            return;
+        }
         FOut.reserve(in.size() + in.size() / 16);
-        FChanged = true;
+        FOut.assign(in.substr(0, FWritten));
+        FOut.append(replacement);
+        FOwnText = true;
+        return;
     }
     FOut.append(in.substr(FCopied, from - FCopied));
     FOut.append(replacement);
@@ -180,14 +212,14 @@ std::size_t TPlainWriter::Reference(std::size_t at)
 std::size_t TPlainWriter::Markup(std::size_t at)
 {
     const std::string_view rest = std::string_view(FIn).substr(at);
+    if (rest.size() > 1 && rest[1] == '/')
+        return EndTag(at);
     if (rest.starts_with("<!--"))
         return Removed(at, "<!--", "-->", FNoCommentEnd);
     if (rest.starts_with("<![CDATA["))
         return Cdata(at);
     if (rest.starts_with("<?"))
         return Removed(at, "<?", "?>", FNoInstructionEnd);
-    if (rest.starts_with("</"))
-        return EndTag(at);
     return StartTag(at);
 }
 
@@ -222,15 +254,16 @@ std::size_t TPlainWriter::Cdata(std::size_t at)
     return end + 3;
 }
 
-std::string_view TPlainWriter::NameAt(std::size_t at) const
+TName TPlainWriter::NameAt(std::size_t at) const
 {
     const std::string_view in(FIn);
     if (at >= in.size() || !IsNameStart(in[at]))
         return {};
+    bool prefixed = false;
     std::size_t end = at + 1;
-    while (end < in.size() && IsNameChar(in[end]))
-        ++end;
-    return in.substr(at, end - at);
+    for (; end < in.size() && IsNameChar(in[end]); ++end)
+        prefixed = prefixed || in[end] == ':';
+    return {in.substr(at, end - at), prefixed};
 }
 
 std::size_t TPlainWriter::SkipSpaces(std::size_t at) const
@@ -240,51 +273,52 @@ std::size_t TPlainWriter::SkipSpaces(std::size_t at) const
     return at;
 }
 
-std::string_view TPlainWriter::PlainName(std::string_view name) const
+std::string_view TPlainWriter::PlainName(const TName& name) const
 {
-    const std::size_t colon = name.find(':');
-    if (colon == npos || colon == 0)
-        return name;
-    const auto bindings = FSignatureBindings.find(name.substr(0, colon));
+    if (!name.Prefixed || FSignatureBindings.empty())
+        return name.Text;
+    const std::size_t colon = name.Text.find(':', 1);
+    const auto bindings = FSignatureBindings.find(std::string(name.Text.substr(0, colon)));
     if (bindings == FSignatureBindings.end() || bindings->second.empty() || !bindings->second.back())
-        return name;
-    return name.substr(colon + 1);
+        return name.Text;
+    return name.Text.substr(colon + 1);
 }
 
-void TPlainWriter::Unbind(std::size_t kept)
+void TPlainWriter::Bind(const std::vector<TAttribute>& attributes)
 {
-    while (FBindings.size() > kept) {
-        FSignatureBindings[FBindings.back()].pop_back();
+    for (const TAttribute& attribute : attributes)
+        if (attribute.Name.starts_with("xmlns:")) {
+            FBindings.emplace_back(attribute.Name.substr(6), FDepth);
+            FSignatureBindings[FBindings.back().first].push_back(attribute.Value == kSignatureNamespace);
+        }
+}
+
+void TPlainWriter::Unbind()
+{
+    while (!FBindings.empty() && FBindings.back().second == FDepth) {
+        FSignatureBindings[FBindings.back().first].pop_back();
         FBindings.pop_back();
     }
 }
 
-void TPlainWriter::Close(std::string_view name, std::string_view& plain)
-{
-    if (!FOpen.empty() && FOpen.back().Name == name) {
-        plain = FOpen.back().PlainName;
-        Unbind(FOpen.back().Bindings);
-        FOpen.pop_back();
-        return;
-    }
-    plain = PlainName(name);
-}
-
 std::size_t TPlainWriter::EndTag(std::size_t at)
 {
-    const std::string_view name = NameAt(at + 2);
-    if (name.empty())
+    const TName name = NameAt(at + 2);
+    if (name.Text.empty())
         return at + 1;
-    const std::size_t close = SkipSpaces(at + 2 + name.size());
+    const std::size_t close = SkipSpaces(at + 2 + name.Text.size());
     if (close >= FIn.size() || FIn[close] != '>')
         return at + 1;
-    std::string_view plain;
-    Close(name, plain);
-    if (plain != name || close != at + 2 + name.size()) {
+    const std::string_view plain = PlainName(name);
+    if (plain != name.Text || close != at + 2 + name.Text.size()) {
         FScratch.assign("</");
         FScratch += plain;
         FScratch += '>';
         Replace(at, close + 1, FScratch);
+    }
+    if (FDepth > 0) {
+        Unbind();
+        --FDepth;
     }
     return close + 1;
 }
@@ -292,12 +326,12 @@ std::size_t TPlainWriter::EndTag(std::size_t at)
 std::size_t TPlainWriter::StartTag(std::size_t at)
 {
     const std::string_view in(FIn);
-    const std::string_view name = NameAt(at + 1);
-    if (name.empty())
+    const TName name = NameAt(at + 1);
+    if (name.Text.empty())
         return at + 1;
     std::vector<TAttribute>& attributes = FAttributes;
     attributes.clear();
-    std::size_t i = at + 1 + name.size();
+    std::size_t i = at + 1 + name.Text.size();
     bool empty = false;
     // Whether the tag is written plainly already, as far as its own text tells.
     bool plain = true;
@@ -311,7 +345,7 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
             i = next + (empty ? 2 : 1);
             break;
         }
-        const std::string_view attribute = next > i ? NameAt(next) : std::string_view();
+        const std::string_view attribute = next > i ? NameAt(next).Text : std::string_view();
         if (attribute.empty())
             return at + 1;
         const std::size_t equals = SkipSpaces(next + attribute.size());
@@ -330,46 +364,43 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
         i = valueEnd + 1;
     }
 
-    const std::size_t bindings = FBindings.size();
-    for (const TAttribute& attribute : attributes)
-        if (attribute.Name.starts_with("xmlns:")) {
-            FBindings.push_back(attribute.Name.substr(6));
-            FSignatureBindings[FBindings.back()].push_back(attribute.Value == kSignatureNamespace);
-        }
+    ++FDepth;
+    Bind(attributes);
     const std::string_view plainName = PlainName(name);
-    FOpen.push_back({name, plainName, bindings});
-    if (plain && plainName == name)
-        return i;
-
-    FScratch.assign("<").append(plainName);
-    for (const TAttribute& attribute : attributes) {
-        FScratch += ' ';
-        FScratch += attribute.Name;
-        FScratch += "=\"";
-        const std::string_view value = attribute.Value;
-        for (std::size_t k = 0; k < value.size();) {
-            if (const std::optional<TCharacterReference> reference = value[k] == '&' ? ReferenceAt(value.substr(k))
-                                                                             : std::nullopt) {
-                AppendCharacter(FScratch, reference->CodePoint, true);
-                k += reference->Length;
-            } else if (value[k] == '"') {
-                FScratch += "&quot;";
-                ++k;
-            } else {
-                FScratch.push_back(value[k++]);
+    if (!plain || plainName != name.Text) {
+        FScratch.assign("<");
+        FScratch += plainName;
+        for (const TAttribute& attribute : attributes) {
+            FScratch += ' ';
+            FScratch += attribute.Name;
+            FScratch += "=\"";
+            const std::string_view value = attribute.Value;
+            for (std::size_t k = 0; k < value.size();) {
+                if (const std::optional<TCharacterReference> reference =
+                        value[k] == '&' ? ReferenceAt(value.substr(k)) : std::nullopt) {
+                    AppendCharacter(FScratch, reference->CodePoint, true);
+                    k += reference->Length;
+                } else if (value[k] == '"') {
+                    FScratch += "&quot;";
+                    ++k;
+                } else {
+                    FScratch.push_back(value[k++]);
+                }
             }
+            FScratch += '"';
         }
-        FScratch += '"';
-    }
-    FScratch += '>';
-    if (empty) {
-        std::string_view closing;
-        Close(name, closing);
-        FScratch += "</";
-        FScratch += closing;
         FScratch += '>';
+        if (empty) {
+            FScratch += "</";
+            FScratch += plainName;
+            FScratch += '>';
+        }
+        Replace(at, i, FScratch);
     }
-    Replace(at, i, FScratch);
+    if (empty) {
+        Unbind();
+        --FDepth;
+    }
     return i;
 }
 

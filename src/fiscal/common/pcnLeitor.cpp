@@ -18,11 +18,6 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// The fields of a document may read this many times its length in all, and
-// this much more whatever its length.
-constexpr std::size_t kTextPerDocumentByte = 8;
-constexpr std::size_t kTextPerDocument = std::size_t{1} << 20;
-
 const std::shared_ptr<const std::string>& EmptyText()
 {
     static const auto empty = std::make_shared<const std::string>();
@@ -105,7 +100,7 @@ std::size_t TLeitor::TNextOccurrence::Find(const TLeitor& leitor, const TScope& 
 }
 
 TLeitor::TLeitor()
-    : arquivo_{EmptyText(), {}}, grupo_{EmptyText(), {}}
+    : arquivo_{EmptyText(), {}}, grupo_{EmptyText(), {}}, budget_(std::make_shared<TReadBudget>(0))
 {
     FNivel.fill(TTexto{EmptyText(), {}});
 }
@@ -127,9 +122,16 @@ std::string_view TLeitor::TName::Of(std::u16string_view name)
 
 void TLeitor::SetArquivo(std::string text)
 {
-    textLeft_ = kTextPerDocument + text.size() * kTextPerDocumentByte;
+    if (!loadBudget_)
+        budget_ = std::make_shared<TReadBudget>(text.size());
     auto buffer = std::make_shared<const std::string>(std::move(text));
     arquivo_ = TTexto{buffer, *buffer};
+}
+
+void TLeitor::SetBudget(std::shared_ptr<TReadBudget> budget)
+{
+    budget_ = std::move(budget);
+    loadBudget_ = true;
 }
 
 void TLeitor::SetArquivo(const TTexto& texto, std::string_view trecho)
@@ -290,14 +292,6 @@ std::string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std:
     return piece;
 }
 
-void TLeitor::Spend(std::size_t length)
-{
-    if (length > textLeft_)
-        throw EFiscalException(u"Documento recusado: seus campos aninhados leriam mais de " +
-                               IntToText(kTextPerDocumentByte) + u" vezes o seu tamanho");
-    textLeft_ -= length;
-}
-
 FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada)
 {
     const std::string_view T = TrimView(startName_.Of(TAG));
@@ -330,7 +324,7 @@ FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16
                 content = TrimView(G.substr(start - 1, end - start));
         }
     }
-    Spend(content.size());
+    SpendText(content.size());
     return ConvertFieldContent(Tipo, T, content, FloatIsIntString);
 }
 
@@ -373,7 +367,7 @@ FieldValue TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_view 
     const std::size_t closeAt = rest.find(quote);
     if (closeAt == npos || closeAt == 0)
         return std::u16string();
-    Spend(closeAt);
+    SpendText(closeAt);
     return DecodeXmlValue(rest.substr(0, closeAt));
 }
 

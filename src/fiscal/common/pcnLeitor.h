@@ -2,6 +2,7 @@
 
 #include "fiscal/common/FieldValue.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
+#include "fiscal/common/ReadBudget.h"
 #include "fiscal/common/TagIndex.h"
 #include "fiscal/common/pcnTipoCampo.h"
 
@@ -29,10 +30,9 @@
 // The texts are shared, never copied per group, and the position after the
 // items already skipped is remembered per level and end tag, so reading every
 // item of a repeated group costs time linear in the document. Tags are looked
-// up in an index of Arquivo's tags built once per document. The text the
-// fields of one document read is bounded by a multiple of the document's
-// size: past it, EFiscalException (nested fields, each holding a copy of the
-// document, are refused in time linear in its size).
+// up in an index of Arquivo's tags built once per document. What the fields
+// read and the lists made take counts against a budget (ReadBudget.h): the
+// document's own, set with Arquivo, or its load's.
 class TLeitor {
 public:
     static constexpr int kLevels = 10;
@@ -50,9 +50,15 @@ public:
 
     TLeitor();
 
-    // The whole document, UTF-8. Setting it leaves the levels and Grupo as they are.
+    // The whole document, UTF-8. Setting it leaves the levels and Grupo as
+    // they are; the document gets a budget of its own unless the reader
+    // spends its load's.
     std::string_view Arquivo() const { return arquivo_.View; }
     void SetArquivo(std::string text);
+    // The budget of the load the documents read come from.
+    void SetBudget(std::shared_ptr<TReadBudget> budget);
+    // Counts a list item the reader made against the budget.
+    void SpendItem(std::size_t bytes) { budget_->Spend(bytes); }
     // Arquivo shared, to be given back after pieces of it were read as Arquivo.
     const TTexto& TextoArquivo() const { return arquivo_; }
     // Arquivo becomes a piece of a text kept before (the piece is copied when
@@ -161,8 +167,8 @@ private:
     // before `to`; named is Named(scope, tag.Name).
     std::size_t Find(const TScope& scope, const TNamed& named, const TTag& tag, std::size_t from, std::size_t to,
                      bool ignoreCase) const;
-    // Counts the text a field or attribute read takes out of the document.
-    void Spend(std::size_t length);
+    // Counts the native text a field or attribute read becomes.
+    void SpendText(std::size_t bytes) { budget_->Spend(2 * bytes); }
 
     TTexto arquivo_;
     TTexto grupo_;
@@ -171,6 +177,7 @@ private:
     std::array<TLevelMemo, kLevels + 1> memo_;
     TTagIndex index_;  // of Arquivo's text, built on first use
     std::shared_ptr<const std::string> indexed_;  // the text index_ was built for
-    std::size_t textLeft_ = 0;  // what the fields may still read of the document
+    std::shared_ptr<TReadBudget> budget_;
+    bool loadBudget_ = false;  // the budget is the load's, not the document's
     TName startName_, endName_;
 };

@@ -46,13 +46,15 @@ Conhecimento::Conhecimento(const TConhecimentos& Collection2)
 bool Conhecimento::LerXML(std::u16string_view AXML)
 {
     const auto text = std::make_shared<const std::string>(PlainXmlOfText(AXML));
-    LerDocumento(text, *text);
+    LerDocumento(text, *text, std::make_shared<TReadBudget>(text->size()));
     return true;
 }
 
-void Conhecimento::LerDocumento(std::shared_ptr<const std::string> file, std::string_view document)
+void Conhecimento::LerDocumento(std::shared_ptr<const std::string> file, std::string_view document,
+                              std::shared_ptr<TReadBudget> budget)
 {
     pcteCTe::TCTeR reader(CTe);
+    reader.Leitor.SetBudget(std::move(budget));
     reader.Leitor.SetArquivo(PrepareForReading(std::move(file), document, Kind));
     reader.LerXml();
 }

@@ -28,8 +28,10 @@ public:
     // Reads the text of one document into CTe; raises the reader's errors.
     bool LerXML(std::u16string_view AXML);
     void SetXML(std::u16string_view value) { LerXML(value); }
-    // Reads one document of a loaded file's plain text, which it shares.
-    void LerDocumento(std::shared_ptr<const std::string> file, std::string_view document);
+    // Reads one document of a loaded file's plain text, which it shares,
+    // within the budget of the load.
+    void LerDocumento(std::shared_ptr<const std::string> file, std::string_view document,
+                      std::shared_ptr<TReadBudget> budget);
 };
 
 // The transport documents of the holder: loads files and splits them into documents.

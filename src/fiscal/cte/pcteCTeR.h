@@ -114,7 +114,7 @@ private:
     void LerLista(int nivel, std::u16string_view tag, L& lista, F ler)
     {
         lista.Clear();
-        ForEachRepeatedGroup(Leitor, nivel, tag, [&](int) { ler(lista.New()); });
+        ForEachRepeatedGroup(Leitor, nivel, tag, [&](int) { ler(NewItem(Leitor, lista)); });
     }
     // The same for items that are the table's fields alone.
     template <class L, class G, std::size_t N>

@@ -46,16 +46,16 @@ void TRetEventoCTe::LerDetEvento()
 void TRetEventoCTe::LerInfCorrecao()
 {
     ForEachRepeatedGroup(Leitor, 4, u"infCorrecao",
-                         [&](int) { ReadFields(Leitor, CamposInfCorrecao, InfEvento.detEvento.infCorrecao.New()); });
+                         [&](int) { ReadFields(Leitor, CamposInfCorrecao, NewItem(Leitor, InfEvento.detEvento.infCorrecao)); });
 }
 
 void TRetEventoCTe::LerInfGTV()
 {
     ForEachRepeatedGroup(Leitor, 4, u"infGTV", [&](int) {
-        TInfGTVCollectionItem& gtv = InfEvento.detEvento.infGTV.New();
+        TInfGTVCollectionItem& gtv = NewItem(Leitor, InfEvento.detEvento.infGTV);
         ReadFields(Leitor, CamposInfGTV, gtv);
         ForEachRepeatedGroup(Leitor, 5, u"infEspecie",
-                             [&](int) { ReadFields(Leitor, CamposInfEspecie, gtv.infEspecie.New()); });
+                             [&](int) { ReadFields(Leitor, CamposInfEspecie, NewItem(Leitor, gtv.infEspecie)); });
         if (!Leitor.rExtrai(5, u"rem").empty())
             ReadFields(Leitor, CamposInfRemDest, gtv.rem);
         if (!Leitor.rExtrai(5, u"dest").empty())
@@ -66,7 +66,7 @@ void TRetEventoCTe::LerInfGTV()
 void TRetEventoCTe::LerInfEntrega()
 {
     ForEachRepeatedGroup(Leitor, 4, u"infEntrega",
-                         [&](int) { ReadFields(Leitor, CamposInfEntrega, InfEvento.detEvento.infEntrega.New()); });
+                         [&](int) { ReadFields(Leitor, CamposInfEntrega, NewItem(Leitor, InfEvento.detEvento.infEntrega)); });
 }
 
 bool TRetEventoCTe::LerRetorno()
@@ -76,7 +76,7 @@ bool TRetEventoCTe::LerRetorno()
         return false;
     versao = AsText(Leitor.rAtributo(u"versao"));
     ForEachRepeatedGroup(Leitor, 2, u"infEvento", [&](int) {
-        TRetInfEvento& ret = retEvento.New().RetInfEvento;
+        TRetInfEvento& ret = NewItem(Leitor, retEvento).RetInfEvento;
         ret.XML = Utf8Text(Leitor.Grupo());
         ret.Id = AsText(Leitor.rAtributo(u"Id", u"infEvento"));
         ReadFields(Leitor, CamposRetInfEvento, ret);

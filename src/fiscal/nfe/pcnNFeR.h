@@ -77,7 +77,7 @@ private:
     void LerLista(int nivel, std::u16string_view tag, TFiscalObjectList<T>& lista, F preencher)
     {
         lista.Clear();
-        ForEachRepeatedGroup(Leitor, nivel, tag, [&](int) { preencher(lista.New()); });
+        ForEachRepeatedGroup(Leitor, nivel, tag, [&](int) { preencher(NewItem(Leitor, lista)); });
     }
     template <class T, std::size_t N>
     void LerLista(int nivel, std::u16string_view tag, TFiscalObjectList<T>& lista,

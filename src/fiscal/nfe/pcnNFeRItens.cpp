@@ -43,7 +43,7 @@ void TNFeR::LerDet()
         Leitor.SetArquivo(documento, *segmento);
         Leitor.SetNivel(1, Leitor.Arquivo());
         const std::int32_t numero = NumeroItem(*segmento);
-        TDetCollectionItem& item = NFe.Det.New();
+        TDetCollectionItem& item = NewItem(Leitor, NFe.Det);
         item.Prod.nItem = numero;
         LerItem(item);
     }
@@ -91,7 +91,7 @@ void TNFeR::LerCredPresumido(TProd& prod)
 {
     prod.CredPresumido.Clear();
     ForEachRepeatedGroup(Leitor, 2, u"cCredPresumido", [&](int k) {
-        TCredPresumidoCollectionItem& credito = prod.CredPresumido.New();
+        TCredPresumidoCollectionItem& credito = NewItem(Leitor, prod.CredPresumido);
         // Each value from the k-th element of its own name in the item.
         for (const FieldEntry<TCredPresumidoCollectionItem>& campo : CamposCredPresumido) {
             Leitor.rExtrai(2, campo.Tag, {}, k);

@@ -29,7 +29,7 @@ bool TRetEventoNFe::LerEvento()
             if (!Leitor.rExtrai(4, u"dest").empty())
                 ReadFields(Leitor, CamposDestinatario, detEvento.dest);
             ForEachRepeatedGroup(Leitor, 4, u"autXML",
-                                 [&](int) { ReadFields(Leitor, CamposAutXML, detEvento.autXML.New()); });
+                                 [&](int) { ReadFields(Leitor, CamposAutXML, NewItem(Leitor, detEvento.autXML)); });
         }
     }
     if (!Leitor.rExtrai(2, u"Signature").empty())
@@ -43,11 +43,11 @@ bool TRetEventoNFe::LerRetorno()
         return false;
     ReadFields(Leitor, CamposRetEvento, *this);
     ForEachRepeatedGroup(Leitor, 2, u"infEvento", [&](int) {
-        TRetInfEvento& retorno = retEvento.New().RetInfEvento;
+        TRetInfEvento& retorno = NewItem(Leitor, retEvento).RetInfEvento;
         retorno.XML = Utf8XmlBytes(Leitor.Grupo());
         ReadFields(Leitor, CamposRetInfEvento, retorno);
         ForEachRepeatedGroup(Leitor, 3, u"chNFePend",
-                             [&](int) { ReadFields(Leitor, CamposChNFePend, retorno.chNFePend.New()); });
+                             [&](int) { ReadFields(Leitor, CamposChNFePend, NewItem(Leitor, retorno.chNFePend)); });
     });
     return true;
 }
