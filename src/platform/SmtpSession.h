@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class MimeMessage;
 
@@ -19,6 +20,8 @@ struct SmtpAccount {
     QString CaFile;  // a CA trusted besides the system's; empty for none
     QString UserName;  // empty: no authentication
     QString Password;
+
+    bool operator==(const SmtpAccount&) const = default;
 };
 
 // Fills the next piece of a message's content; false once the content is complete.
@@ -30,6 +33,7 @@ using SmtpContentReader = std::function<bool(QByteArray& piece)>;
 // AUTH PLAIN or LOGIN, whichever the server offers. A server that offers no
 // STARTTLS is refused before anything else is said. Each failure raises
 // SmtpException; the waits keep the windows alive and end at their bounds.
+// Messages declare their size (RFC 1870) when the server takes SIZE.
 class SmtpSession {
 public:
     explicit SmtpSession(SmtpTimeouts timeouts = {});
@@ -40,15 +44,19 @@ public:
     // True from a successful Connect until Disconnect or a broken connection.
     bool Connected() const;
     // Connects, securing and logging in; an open session is closed first.
+    // When the server refuses with a reply the session says QUIT before it
+    // closes; a login refused for good raises SmtpLoginRefused.
     void Connect(const SmtpAccount& account);
+    // The largest message the connected server takes, when it names one.
+    std::optional<qint64> SizeLimit() const;
     // Sends one message, its envelope taken from its sender and recipients.
     // A file that cannot be opened raises PlatformException before anything is said.
     void Send(const MimeMessage& message);
-    // Sends content given piece by piece, dot-stuffed on the way. A refusal
-    // leaves the session usable for the next message; a failure while the
-    // content is on its way drops the connection, so no partial message is
-    // ever taken for a whole one.
-    void Send(const QString& sender, const QStringList& recipients, const SmtpContentReader& content);
+    // Sends content of size bytes given piece by piece, dot-stuffed on the way.
+    // A refusal leaves the session usable for the next message; a failure
+    // while the content is on its way drops the connection, so no partial
+    // message is ever taken for a whole one.
+    void Send(const QString& sender, const QStringList& recipients, qint64 size, const SmtpContentReader& content);
     // Says QUIT and closes; never raises.
     void Disconnect() noexcept;
 
@@ -64,4 +72,6 @@ private:
     SmtpTimeouts m_timeouts;
     SmtpConnection m_connection;
     bool m_ready = false;
+    bool m_sizeOffered = false;
+    qint64 m_sizeLimit = 0;  // 0: none named
 };
