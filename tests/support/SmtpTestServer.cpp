@@ -47,6 +47,8 @@ QStringList Arguments(const QString& folder, const SmtpTestServerOptions& option
         args << "--no-starttls";
     if (options.Silent)
         args << "--silent";
+    if (options.Discard)
+        args << "--discard";
     for (const QString& mechanism : options.ExcludedAuth)
         args << "--exclude-auth" << mechanism;
     if (!options.AuthReply.isEmpty())

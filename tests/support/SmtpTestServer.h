@@ -20,6 +20,7 @@ struct SmtpTestServerOptions {
     int DropMessage = 0;                       // number of the message whose connection drops in DATA
     int StallMessage = 0;                      // number of the message whose content is never answered
     bool Silent = false;                       // accepts connections and never answers
+    bool Discard = false;                      // keeps no message: each is answered at once
     QStringList ExcludedAuth;                  // mechanisms not offered: "PLAIN", "LOGIN"
     QString TlsMinimum = "TLSv1_2";            // TLS versions offered: "TLSv1", "TLSv1_1", "TLSv1_2", "TLSv1_3"
     QString TlsMaximum = "TLSv1_3";

@@ -12,8 +12,9 @@ WORKDIR/messages/ as NNNN.eml (the bytes received) and NNNN.json: the envelope
 with the MAIL parameters, the login, the TLS version, the decoded headers, the
 MIME defects Python's parser found, and the attachments (the names of
 Content-Disposition and of Content-Type), whose decoded bytes are written beside
-as NNNN-KK.bin. With --size-limit the server advertises SIZE and refuses larger
-messages with 552, as declared in MAIL or as received.
+as NNNN-KK.bin; with --discard nothing is kept or decoded, so the server answers
+at once (for timing a client). With --size-limit the server advertises SIZE and
+refuses larger messages with 552, as declared in MAIL or as received.
 The name of every command received, before TLS or after, is appended to
 WORKDIR/commands.txt.
 """
@@ -105,10 +106,11 @@ def check_handshake(server_context, version):
 class Handler:
     """Keeps accepted messages; refuses, drops or never answers the message of a given number."""
 
-    def __init__(self, folder, refuse, refuse_reply, drop, stall):
+    def __init__(self, folder, refuse, refuse_reply, drop, stall, discard):
         self.folder = f"{folder}/messages"
         os.makedirs(self.folder, exist_ok=True)
         self.refuse, self.refuse_reply, self.drop, self.stall = refuse, refuse_reply, drop, stall
+        self.discard = discard
         self.count = 0
         self.kept = 0
 
@@ -122,6 +124,8 @@ class Handler:
         if self.count == self.refuse:
             return self.refuse_reply or (f"554-5.7.1 Message {self.count} refused\r\n"
                                          "554 5.7.1 by the test server")
+        if self.discard:
+            return "250 2.0.0 OK"
         self.kept += 1
         stem = f"{self.folder}/{self.kept:04d}"
         login = session.auth_data.decode() if isinstance(session.auth_data, bytes) else None
@@ -195,6 +199,7 @@ def parse_arguments():
     p.add_argument("--drop", type=int, default=0, help="number of the message to drop")
     p.add_argument("--stall", type=int, default=0, help="number of the message never answered")
     p.add_argument("--silent", action="store_true")
+    p.add_argument("--discard", action="store_true", help="keep no message")
     p.add_argument("--exclude-auth", action="append", default=[])
     p.add_argument("--user", default="tester")
     p.add_argument("--password", default="s3cret-for-tests")
@@ -214,7 +219,7 @@ async def serve(args):
     except ssl.SSLError as e:
         print("UNSUPPORTED", maximum.name, "cannot be offered:", e, flush=True)
         return
-    handler = Handler(args.workdir, args.refuse, args.refuse_reply, args.drop, args.stall)
+    handler = Handler(args.workdir, args.refuse, args.refuse_reply, args.drop, args.stall, args.discard)
     check = authenticator(args.user.encode(), args.password.encode(), args.auth_reply)
 
     def smtp():
