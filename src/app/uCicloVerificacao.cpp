@@ -99,7 +99,7 @@ void TCicloVerificacao::ExaminaArquivo(const TValoresCiclo& Valores, const QStri
 void TCicloVerificacao::MoverRejeitado(const TValoresCiclo& Valores, const QString& NomeArquivo)
 {
     // A file that does not move stays and is examined again in the next cycle.
-    MoveParaSubpasta(Valores.Path, QStringLiteral("REJEITADOS"), NomeArquivo, Valores.Inicio,
+    MoveParaSubpasta(Valores.Path, QStringLiteral("REJEITADOS"), {NomeArquivo}, Valores.Inicio,
                      opcoes_.EsperaCriacaoPasta);
 }
 

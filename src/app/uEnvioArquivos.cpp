@@ -185,8 +185,7 @@ void TEnvioArquivos::MontaMensagem(const QString& Endereco, const QStringList& L
 void TEnvioArquivos::MoverEnviados(const QStringList& Lote)
 {
     // A file that does not move stays in the folder and goes again in a later cycle.
-    for (const QString& nome : Lote)
-        MoveParaSubpasta(valores_.Path, QStringLiteral("ENVIADOS"), nome, valores_.Inicio, esperaCriacaoPasta_);
+    MoveParaSubpasta(valores_.Path, QStringLiteral("ENVIADOS"), Lote, valores_.Inicio, esperaCriacaoPasta_);
 }
 
 void TEnvioArquivos::Registra(const QString& Texto) const
