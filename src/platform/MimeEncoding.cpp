@@ -3,7 +3,9 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -21,6 +23,14 @@ constexpr qsizetype kBase64Line = 76;
 constexpr qsizetype kBase64LineBytes = kBase64Line / 4 * 3;
 
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two base64 characters of every 12-bit value: a group of three bytes is two look-ups.
+constexpr std::array<std::array<char, 2>, 4096> kBase64Pairs = [] {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (std::size_t value = 0; value < pairs.size(); ++value)
+        pairs[value] = {kBase64Alphabet[value >> 6], kBase64Alphabet[value & 63]};
+    return pairs;
+}();
 
 bool IsPrintableAscii(const QString& text)
 {
@@ -97,10 +107,8 @@ char* EncodeGroups(const unsigned char* in, qsizetype count, char* out)
 {
     for (const unsigned char* const end = in + 3 * count; in < end; in += 3, out += 4) {
         const std::uint32_t group = std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
-        out[0] = kBase64Alphabet[group >> 18];
-        out[1] = kBase64Alphabet[(group >> 12) & 63];
-        out[2] = kBase64Alphabet[(group >> 6) & 63];
-        out[3] = kBase64Alphabet[group & 63];
+        std::memcpy(out, kBase64Pairs[group >> 12].data(), 2);
+        std::memcpy(out + 2, kBase64Pairs[group & 0xFFF].data(), 2);
     }
     return out;
 }
