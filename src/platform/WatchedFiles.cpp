@@ -1,14 +1,24 @@
 #include "platform/WatchedFiles.h"
 
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 bool MoveFileReplacing(const fs::path& from, const fs::path& to) noexcept
 {
+    // Mostly nothing is in the way: one call, which never replaces anything.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // Something is there, or the file system cannot say so in that call.
+    if (errno != EEXIST && errno != EINVAL && errno != ENOSYS)
+        return false;
     std::error_code ec;
     if (fs::is_directory(to, ec))
-        return false; // a file never replaces a folder
+        return false; // nothing replaces a folder
     fs::rename(from, to, ec);
     return !ec;
 }
