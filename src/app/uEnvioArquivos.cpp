@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -86,10 +87,14 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
         return;
     const std::optional<qint64> limite = SMTP.SizeLimit();
     const std::vector<QStringList> lotes = limite ? CortaPorTamanho(Lotes, *limite, endereco) : Lotes;
+    // The files of the batches the server took move while it takes in the next
+    // message, or when no message follows.
+    QStringList aceitos;
+    const auto moveAceitos = [&] { MoverEnviados(std::exchange(aceitos, {})); };
     for (const QStringList& lote : lotes) {
         try {
             MontaMensagem(endereco, lote);
-            SMTP.Send(IdMessage);
+            SMTP.Send(IdMessage, moveAceitos);
         } catch (const std::exception& erro) {
             const auto* recusa = dynamic_cast<const SmtpException*>(&erro);
             const bool excedeu = recusa && recusa->ReplyCode() == RespostaTamanhoExcedido;
@@ -98,10 +103,11 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
                      (excedeu ? QStringLiteral(" - ARQUIVOS: ") + arquivos : QString()));
             continue;
         }
-        MoverEnviados(lote);
+        aceitos += lote;
         ++lotesEnviados;
         arquivosEnviados += int(lote.size());
     }
+    moveAceitos();
     SMTP.Disconnect();
 
     if (arquivosEnviados > 0) {

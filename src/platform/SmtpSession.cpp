@@ -97,15 +97,15 @@ std::optional<qint64> SmtpSession::SizeLimit() const
     return m_sizeLimit > 0 ? std::optional(m_sizeLimit) : std::nullopt;
 }
 
-void SmtpSession::Send(const MimeMessage& message)
+void SmtpSession::Send(const MimeMessage& message, const SmtpMeanwhile& meanwhile)
 {
     MimeContent content = message.Open();
     Send(message.Sender(), message.Recipients(), content.Size(),
-         [&content](QByteArray& piece) { return content.Next(piece); });
+         [&content](QByteArray& piece) { return content.Next(piece); }, meanwhile);
 }
 
 void SmtpSession::Send(const QString& sender, const QStringList& recipients, qint64 size,
-                       const SmtpContentReader& content)
+                       const SmtpContentReader& content, const SmtpMeanwhile& meanwhile)
 {
     if (!Connected())
         throw SmtpException("Not connected to the mail server");
@@ -125,7 +125,7 @@ void SmtpSession::Send(const QString& sender, const QStringList& recipients, qin
             Reset();
         throw;
     }
-    SendContent(content);
+    SendContent(content, meanwhile);
 }
 
 void SmtpSession::Disconnect() noexcept
@@ -183,7 +183,7 @@ void SmtpSession::Authenticate(const QList<QStringList>& extensions, const QStri
     }
 }
 
-void SmtpSession::SendContent(const SmtpContentReader& content)
+void SmtpSession::SendContent(const SmtpContentReader& content, const SmtpMeanwhile& meanwhile)
 {
     const QDeadlineTimer deadline(m_timeouts.Data);
     SmtpDataEncoder encoder;
@@ -198,6 +198,8 @@ void SmtpSession::SendContent(const SmtpContentReader& content)
         throw;
     }
     m_connection.Write(encoder.Finish(), deadline);
+    if (meanwhile)
+        meanwhile();
     Expect(deadline, {250});
 }
 

@@ -27,6 +27,10 @@ struct SmtpAccount {
 // Fills the next piece of a message's content; false once the content is complete.
 using SmtpContentReader = std::function<bool(QByteArray& piece)>;
 
+// Work done while the server takes in the end of a message, once the whole
+// content is on its way and before its answer is read; it must not raise.
+using SmtpMeanwhile = std::function<void()>;
+
 // A client session with a mail server over explicit TLS: greeting, EHLO,
 // STARTTLS (TLS 1.2 or later, the server's certificate and host name verified
 // against the system's CAs and the account's CA file), EHLO again and
@@ -51,12 +55,13 @@ public:
     std::optional<qint64> SizeLimit() const;
     // Sends one message, its envelope taken from its sender and recipients.
     // A file that cannot be opened raises PlatformException before anything is said.
-    void Send(const MimeMessage& message);
+    void Send(const MimeMessage& message, const SmtpMeanwhile& meanwhile = {});
     // Sends content of size bytes given piece by piece, dot-stuffed on the way.
     // A refusal leaves the session usable for the next message; a failure
     // while the content is on its way drops the connection, so no partial
     // message is ever taken for a whole one.
-    void Send(const QString& sender, const QStringList& recipients, qint64 size, const SmtpContentReader& content);
+    void Send(const QString& sender, const QStringList& recipients, qint64 size, const SmtpContentReader& content,
+              const SmtpMeanwhile& meanwhile = {});
     // Says QUIT and closes; never raises.
     void Disconnect() noexcept;
 
@@ -65,7 +70,7 @@ private:
     SmtpReply Expect(QDeadlineTimer deadline, std::initializer_list<int> accepted);
     QList<QStringList> Hello();
     void Authenticate(const QList<QStringList>& extensions, const QString& userName, const QString& password);
-    void SendContent(const SmtpContentReader& content);
+    void SendContent(const SmtpContentReader& content, const SmtpMeanwhile& meanwhile);
     void Reset();
     QDeadlineTimer ReplyDeadline() const;
 

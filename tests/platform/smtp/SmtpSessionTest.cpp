@@ -504,3 +504,23 @@ TEST_F(SmtpSessionTest, AnAddressThatIsNotPlainNeverReachesACommand)
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].RcptTos, QStringList{kAccount});
 }
+
+TEST_F(SmtpSessionTest, WorkMeanwhileRunsOnceTheWholeContentIsOnItsWay)
+{
+    SmtpTestServerOptions options;
+    options.RefuseMessage = 2;
+    options.SizeLimit = 100'000;
+    SmtpTestServer server(options);
+    SmtpSession session;
+    session.Connect(Account(server));
+    int runs = 0;
+    const auto count = [&runs] { ++runs; };
+
+    session.Send(MessageWith("1.xml", "1"), count);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(Raised([&] { session.Send(MessageWith("2.xml", "2"), count); })) << "refused after its content";
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(Raised([&] { session.Send(MessageWith("3.xml", Bytes(200'000, 3)), count); })) << "refused in MAIL";
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(server.Messages().size(), 1u);
+}
