@@ -162,10 +162,8 @@ std::vector<QStringList> TEnvioArquivos::CortaPorTamanho(const std::vector<QStri
     for (const TArquivoExcedente& arquivo : cortados.Excedentes)
         Registra(QStringLiteral("ERRO TAMANHO: %1 - ARQUIVO DE %2 BYTES, MENSAGEM DE %3 BYTES, "
                                 "ACIMA DO LIMITE DE %4 BYTES DO SERVIDOR")
-                     .arg(PlatformException::Visible(arquivo.Nome))
-                     .arg(arquivo.Bytes)
-                     .arg(arquivo.TamanhoMensagem)
-                     .arg(Limite));
+                     .arg(PlatformException::Visible(arquivo.Nome), QString::number(arquivo.Bytes),
+                          QString::number(arquivo.TamanhoMensagem), QString::number(Limite)));
     return std::move(cortados.Lotes);
 }
 

@@ -447,8 +447,8 @@ TEST_F(CicloVerificacaoTest, AFileTooLargeForTheServerStaysWhileTheOthersGoEachC
     opcoes.SizeLimit = 50'000;
     SmtpTestServer servidor(opcoes);
     UsaServidor(servidor);
-    pasta_.Grava("grande.xml", NotaFiscalTeste(900) + QByteArray(60'000, ' '));
-    const QRegularExpression excedente("^@ ERRO TAMANHO: grande\\.xml - ARQUIVO DE \\d+ BYTES, MENSAGEM DE \\d+ "
+    pasta_.Grava("grande %2.xml", NotaFiscalTeste(900) + QByteArray(60'000, ' '));
+    const QRegularExpression excedente("^@ ERRO TAMANHO: grande %2\\.xml - ARQUIVO DE \\d+ BYTES, MENSAGEM DE \\d+ "
                                        "BYTES, ACIMA DO LIMITE DE 50000 BYTES DO SERVIDOR$");
     QStringList fiscais;
     for (int ciclo = 0; ciclo < 2; ++ciclo) {
@@ -459,7 +459,7 @@ TEST_F(CicloVerificacaoTest, AFileTooLargeForTheServerStaysWhileTheOthersGoEachC
         }
         Ciclo();
         EXPECT_EQ(Ordenados(pasta_.Nomes("ENVIADOS")), Ordenados(fiscais));
-        EXPECT_EQ(pasta_.Nomes(), QStringList{"grande.xml"});
+        EXPECT_EQ(pasta_.Nomes(), QStringList{"grande %2.xml"});
         const QStringList linhas = LinhasLog(comum_).mid(5 * ciclo);
         ASSERT_EQ(linhas.size(), 5) << linhas.join('\n').toStdString();
         EXPECT_EQ(linhas[0], InicioVerificacao);
