@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,16 +61,21 @@ bool ArquivoRecente(const QString& Pasta, const QString& Nome, std::filesystem::
     return CheckFileReadiness(CaminhoSistema(ArquivoNaPasta(Pasta, Nome)), Inicio) == FileReadiness::BeingWritten;
 }
 
-bool MoveParaSubpasta(const QString& Pasta, const QString& Subpasta, const QString& Nome,
-                      std::filesystem::file_time_type Inicio, std::chrono::milliseconds EsperaCriacao)
+int MoveParaSubpasta(const QString& Pasta, const QString& Subpasta, const QStringList& Nomes,
+                     std::filesystem::file_time_type Inicio, std::chrono::milliseconds EsperaCriacao)
 {
-    if (ArquivoRecente(Pasta, Nome, Inicio))
-        return false;
     const QString destino = ArquivoNaPasta(Pasta, Subpasta);
-    // A folder that cannot be created is not waited for: the move fails at once.
-    if (!QFileInfo(destino).isDir() && QDir().mkpath(destino))
-        for (int i = 0; i < EsperasCriacao; ++i)
-            EsperaProcessandoEventos(EsperaCriacao);
-    return MoveFileReplacing(CaminhoSistema(ArquivoNaPasta(Pasta, Nome)),
-                             CaminhoSistema(ArquivoNaPasta(destino, Nome)));
+    bool pastaVista = false;
+    int movidos = 0;
+    for (const QString& nome : Nomes) {
+        if (ArquivoRecente(Pasta, nome, Inicio))
+            continue;
+        // A folder that cannot be created is not waited for: the moves fail at once.
+        if (!std::exchange(pastaVista, true) && !QFileInfo(destino).isDir() && QDir().mkpath(destino))
+            for (int i = 0; i < EsperasCriacao; ++i)
+                EsperaProcessandoEventos(EsperaCriacao);
+        movidos += MoveFileReplacing(CaminhoSistema(ArquivoNaPasta(Pasta, nome)),
+                                     CaminhoSistema(ArquivoNaPasta(destino, nome)));
+    }
+    return movidos;
 }

@@ -23,11 +23,15 @@ QStringList ListaArquivos(const QString& Mascara);
 // seconds before Inicio, the start of a cycle.
 bool ArquivoRecente(const QString& Pasta, const QString& Nome, std::filesystem::file_time_type Inicio);
 
-// Moves the file Nome of Pasta into the subfolder Subpasta, replacing a file of
-// the same name there, unless it is recent for a cycle that began at Inicio:
-// what the cycle examined is not what would move. A missing subfolder is
-// created with its parents, and the move then waits four times EsperaCriacao,
-// the events processed throughout; a subfolder that cannot be created is not
-// waited for. Returns whether the file moved.
-bool MoveParaSubpasta(const QString& Pasta, const QString& Subpasta, const QString& Nome,
-                      std::filesystem::file_time_type Inicio, std::chrono::milliseconds EsperaCriacao);
+// Moves the files Nomes of Pasta into the subfolder Subpasta, replacing files
+// of the same name there, except those recent for a cycle that began at
+// Inicio: what the cycle examined is not what would move. A missing subfolder
+// is created with its parents before the first file moves, and the move then
+// waits four times EsperaCriacao, the events processed throughout; a subfolder
+// that cannot be created is not waited for. Returns how many files moved.
+// A move is a rename within the folder's file system, nothing more: it is
+// atomic, so after a crash each file is in one folder or the other, never
+// lost; a move the crash kept off the disk leaves a sent file in the watched
+// folder, to be mailed again by a later cycle.
+int MoveParaSubpasta(const QString& Pasta, const QString& Subpasta, const QStringList& Nomes,
+                     std::filesystem::file_time_type Inicio, std::chrono::milliseconds EsperaCriacao);

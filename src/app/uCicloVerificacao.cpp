@@ -4,6 +4,7 @@
 #include "app/uEnvioArquivos.h"
 #include "app/uFuncoesInternet.h"
 #include "app/uFuncoesLog.h"
+#include "app/uLotesEnvio.h"
 #include "app/uPainelCiclo.h"
 #include "app/uReconhecimento.h"
 #include "app/udmPrincipal.h"
@@ -71,7 +72,8 @@ void TCicloVerificacao::ProcessaArquivos(const TValoresCiclo& Valores, const QSt
                 ExaminaArquivo(Valores, nome, lotes);
                 QCoreApplication::processEvents();
             }
-            TEnvioArquivos(Valores, painel_, log_, opcoes_.Relogio, opcoes_.Ambiente, opcoes_.EsperaCriacaoPasta)
+            TEnvioArquivos(Valores, painel_, log_, opcoes_.Relogio, opcoes_.Ambiente, opcoes_.EsperaCriacaoPasta,
+                           recusaLogin_)
                 .EnviarArquivos(lotes);
         }
     }
@@ -97,7 +99,7 @@ void TCicloVerificacao::ExaminaArquivo(const TValoresCiclo& Valores, const QStri
 void TCicloVerificacao::MoverRejeitado(const TValoresCiclo& Valores, const QString& NomeArquivo)
 {
     // A file that does not move stays and is examined again in the next cycle.
-    MoveParaSubpasta(Valores.Path, QStringLiteral("REJEITADOS"), NomeArquivo, Valores.Inicio,
+    MoveParaSubpasta(Valores.Path, QStringLiteral("REJEITADOS"), {NomeArquivo}, Valores.Inicio,
                      opcoes_.EsperaCriacaoPasta);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/uRecusaLogin.h"
 #include "app/uRelogio.h"
 #include "app/uValoresCiclo.h"
 #include "platform/ConnectedState.h"
@@ -29,10 +30,9 @@ struct TOpcoesCiclo {
 // or moved into "REJEITADOS", and the recognised ones are mailed in batches of 50.
 // Events are processed after each file and during every wait, so a tray command
 // may run in the middle of a cycle; a second cycle never starts meanwhile.
+// A login the mail server refused is remembered from one cycle to the next.
 class TCicloVerificacao {
 public:
-    static constexpr qsizetype TamanhoLote = 50;
-
     // Every cycle is written to Log.
     TCicloVerificacao(const TReconhecedor& Reconhecedor, TPainelCiclo& Painel, const TArquivoLog& Log,
                       TOpcoesCiclo Opcoes = {});
@@ -57,5 +57,6 @@ private:
     TPainelCiclo& painel_;
     const TArquivoLog& log_;
     TOpcoesCiclo opcoes_;
+    TRecusaLogin recusaLogin_;
     bool emExecucao_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,17 +18,19 @@ namespace {
 // Bytes read at a time: 1024 whole base64 lines.
 constexpr qint64 kChunk = 57 * 1024;
 
-// A whole chunk unless the file ends first: a short read in the middle would
-// put base64 padding inside the attachment.
-QByteArray ReadChunk(QFile& file)
+// The next size bytes of the file, read in full: a short read in the middle
+// would put base64 padding inside the attachment. Fewer when the file ends first.
+QByteArray ReadChunk(QFile& file, qint64 size)
 {
-    QByteArray chunk = file.read(kChunk);
-    while (!chunk.isEmpty() && chunk.size() < kChunk) {
-        const QByteArray more = file.read(kChunk - chunk.size());
-        if (more.isEmpty())
+    QByteArray chunk(size, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(chunk.data() + done, size - done);
+        if (got <= 0)
             break;
-        chunk += more;
+        done += got;
     }
+    chunk.truncate(done);
     return chunk;
 }
 
@@ -40,6 +43,7 @@ MimeContent::~MimeContent() = default;
 
 void MimeContent::AddText(const QByteArray& text)
 {
+    m_size += text.size();
     m_segments.push_back({text, nullptr, QString()});
 }
 
@@ -61,7 +65,8 @@ void MimeContent::AddFile(const QString& path)
         ::close(fd);
         fail(file->errorString());
     }
-    m_segments.push_back({QByteArray(), std::move(file), path});
+    m_size += MimeBase64LinesSize(status.st_size);
+    m_segments.push_back({QByteArray(), std::move(file), path, status.st_size});
 }
 
 bool MimeContent::Next(QByteArray& piece)
@@ -73,13 +78,18 @@ bool MimeContent::Next(QByteArray& piece)
             ++m_next;
             return true;
         }
-        const QByteArray chunk = ReadChunk(*segment.File);
-        if (!chunk.isEmpty()) {
+        if (segment.FileLeft > 0) {
+            const qint64 wanted = std::min(segment.FileLeft, kChunk);
+            const QByteArray chunk = ReadChunk(*segment.File, wanted);
+            if (segment.File->error() != QFileDevice::NoError)
+                throw PlatformException("Could not read " + PlatformException::Visible(segment.Path) + ": "
+                                        + segment.File->errorString());
+            if (chunk.size() < wanted)
+                throw PlatformException(PlatformException::Visible(segment.Path) + " became shorter while it was sent");
+            segment.FileLeft -= chunk.size();
             piece = MimeBase64Lines(chunk);
             return true;
         }
-        if (segment.File->error() != QFileDevice::NoError)
-            throw PlatformException("Could not read " + PlatformException::Visible(segment.Path) + ": " + segment.File->errorString());
         segment.File.reset();
         ++m_next;
     }

@@ -8,34 +8,10 @@
 #include <QRegularExpression>
 #include <QUuid>
 
-namespace {
-
-QByteArray Header(const QString& subject, const QString& sender, const QStringList& recipients,
-                  const QByteArray& boundary)
+MimeMessage::MimeMessage()
 {
-    const QString domain = sender.section(u'@', -1);
-    QByteArray head;
-    head += "From: " + sender.toLatin1() + "\r\n";
-    head += "To: " + recipients.join(",\r\n ").toLatin1() + "\r\n";
-    head += "Subject: " + MimeHeaderText(subject) + "\r\n";
-    head += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
-    head += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" + domain.toLatin1() + ">\r\n";
-    head += "MIME-Version: 1.0\r\n";
-    head += "Content-Type: multipart/mixed;\r\n " + MimeParameter("boundary", QString::fromLatin1(boundary)) + "\r\n";
-    head += "\r\n";
-    return head;
+    Clear();
 }
-
-QByteArray PartHeader(const QString& fileName, const QByteArray& boundary)
-{
-    return "--" + boundary + "\r\n"
-           + "Content-Type: application/octet-stream;\r\n " + MimeParameter("name", fileName) + "\r\n"
-           + "Content-Transfer-Encoding: base64\r\n"
-           + "Content-Disposition: attachment;\r\n " + MimeParameter("filename", fileName) + "\r\n"
-           + "\r\n";
-}
-
-} // namespace
 
 void MimeMessage::Clear()
 {
@@ -43,6 +19,10 @@ void MimeMessage::Clear()
     m_sender.clear();
     m_recipients.clear();
     m_attachments.clear();
+    m_date = QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1();
+    m_id = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    // "=_" never occurs in base64 text, so no line of a part can match the boundary.
+    m_boundary = "=_" + QUuid::createUuid().toByteArray(QUuid::Id128);
 }
 
 void MimeMessage::SetRecipients(const QString& addressText)
@@ -63,14 +43,52 @@ MimeContent MimeMessage::Open() const
     for (const QString& recipient : m_recipients)
         MimeCheckPlainAddress<PlatformException>(recipient);
 
-    // "=_" never occurs in base64 text, so no line of a part can match the boundary.
-    const QByteArray boundary = "=_" + QUuid::createUuid().toByteArray(QUuid::Id128);
     MimeContent content;
-    content.AddText(Header(m_subject, m_sender, m_recipients, boundary));
+    content.AddText(Header());
     for (const QString& path : m_attachments) {
-        content.AddText(PartHeader(QFileInfo(path).fileName(), boundary));
+        content.AddText(PartHeader(path));
         content.AddFile(path);
     }
-    content.AddText("--" + boundary + "--\r\n");
+    content.AddText(Closing());
     return content;
+}
+
+qint64 MimeMessage::BaseSize() const
+{
+    return Header().size() + Closing().size();
+}
+
+qint64 MimeMessage::AttachmentSize(const QString& filePath, qint64 fileBytes) const
+{
+    return PartHeader(filePath).size() + MimeBase64LinesSize(fileBytes);
+}
+
+QByteArray MimeMessage::Header() const
+{
+    const QString domain = m_sender.section(u'@', -1);
+    QByteArray head;
+    head += "From: " + m_sender.toLatin1() + "\r\n";
+    head += "To: " + m_recipients.join(",\r\n ").toLatin1() + "\r\n";
+    head += "Subject: " + MimeHeaderText(m_subject) + "\r\n";
+    head += "Date: " + m_date + "\r\n";
+    head += "Message-ID: <" + m_id + "@" + domain.toLatin1() + ">\r\n";
+    head += "MIME-Version: 1.0\r\n";
+    head += "Content-Type: multipart/mixed;\r\n " + MimeParameter("boundary", QString::fromLatin1(m_boundary)) + "\r\n";
+    head += "\r\n";
+    return head;
+}
+
+QByteArray MimeMessage::PartHeader(const QString& filePath) const
+{
+    const QString fileName = QFileInfo(filePath).fileName();
+    return "--" + m_boundary + "\r\n"
+           + "Content-Type: application/octet-stream;\r\n " + MimeEncodedWordParameter("name", fileName) + "\r\n"
+           + "Content-Transfer-Encoding: base64\r\n"
+           + "Content-Disposition: attachment;\r\n " + MimeParameter("filename", fileName) + "\r\n"
+           + "\r\n";
+}
+
+QByteArray MimeMessage::Closing() const
+{
+    return "--" + m_boundary + "--\r\n";
 }

@@ -2,14 +2,18 @@
 
 #include "platform/MimeContent.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // A mail message of content type multipart/mixed with no body text: a subject,
 // a sender, recipients and one base64 attachment per file, named after the file.
+// Its date, identifier and boundary are fixed when it is made or cleared.
 class MimeMessage {
 public:
-    // Removes the header values and the attachments.
+    MimeMessage();
+
+    // Removes the header values and the attachments: a new message.
     void Clear();
 
     void SetSubject(const QString& subject) { m_subject = subject; }
@@ -28,9 +32,21 @@ public:
     // file; opening never waits.
     MimeContent Open() const;
 
+    // The bytes Open() lays out are BaseSize() plus, for each attachment,
+    // AttachmentSize() of its file and the bytes the file holds.
+    qint64 BaseSize() const;
+    qint64 AttachmentSize(const QString& filePath, qint64 fileBytes) const;
+
 private:
+    QByteArray Header() const;
+    QByteArray PartHeader(const QString& filePath) const;
+    QByteArray Closing() const;
+
     QString m_subject;
     QString m_sender;
     QStringList m_recipients;
     QStringList m_attachments;
+    QByteArray m_date;
+    QByteArray m_id;
+    QByteArray m_boundary;
 };

@@ -17,3 +17,10 @@ public:
 private:
     int m_replyCode;
 };
+
+// The server refused the login with a permanent (5xx) reply: the same account
+// will be refused again.
+class SmtpLoginRefused : public SmtpException {
+public:
+    using SmtpException::SmtpException;
+};

@@ -56,6 +56,8 @@ bool SmtpSession::Connected() const
 void SmtpSession::Connect(const SmtpAccount& account)
 {
     Disconnect();
+    m_sizeOffered = false;
+    m_sizeLimit = 0;
     if (account.Host.isEmpty())
         throw SmtpException("No mail host given");
     const QSslConfiguration tls = SmtpTlsConfiguration(account.CaFile);
@@ -70,8 +72,19 @@ void SmtpSession::Connect(const SmtpAccount& account)
             throw SmtpException("The mail server sent data before the TLS handshake");
         m_connection.StartTls(tls, ReplyDeadline());
         const QList<QStringList> extensions = Hello();
+        if (const QStringList* size = Find(extensions, "SIZE")) {
+            m_sizeOffered = true;
+            m_sizeLimit = size->size() > 1 ? std::max<qint64>(0, size->at(1).toLongLong()) : 0;
+        }
         if (!account.UserName.isEmpty())
             Authenticate(extensions, account.UserName, account.Password);
+    } catch (const SmtpException& failure) {
+        // A server that answered hears QUIT; after anything else the line is dropped.
+        if (failure.ReplyCode() != 0)
+            Disconnect();
+        else
+            m_connection.Abort();
+        throw;
     } catch (...) {
         m_connection.Abort();
         throw;
@@ -79,13 +92,20 @@ void SmtpSession::Connect(const SmtpAccount& account)
     m_ready = true;
 }
 
-void SmtpSession::Send(const MimeMessage& message)
+std::optional<qint64> SmtpSession::SizeLimit() const
 {
-    MimeContent content = message.Open();
-    Send(message.Sender(), message.Recipients(), [&content](QByteArray& piece) { return content.Next(piece); });
+    return m_sizeLimit > 0 ? std::optional(m_sizeLimit) : std::nullopt;
 }
 
-void SmtpSession::Send(const QString& sender, const QStringList& recipients, const SmtpContentReader& content)
+void SmtpSession::Send(const MimeMessage& message, const SmtpMeanwhile& meanwhile)
+{
+    MimeContent content = message.Open();
+    Send(message.Sender(), message.Recipients(), content.Size(),
+         [&content](QByteArray& piece) { return content.Next(piece); }, meanwhile);
+}
+
+void SmtpSession::Send(const QString& sender, const QStringList& recipients, qint64 size,
+                       const SmtpContentReader& content, const SmtpMeanwhile& meanwhile)
 {
     if (!Connected())
         throw SmtpException("Not connected to the mail server");
@@ -95,7 +115,8 @@ void SmtpSession::Send(const QString& sender, const QStringList& recipients, con
     for (const QString& recipient : recipients)
         MimeCheckPlainAddress<SmtpException>(recipient);
     try {
-        Command("MAIL FROM:<" + sender.toLatin1() + ">", {250});
+        Command("MAIL FROM:<" + sender.toLatin1() + ">" + (m_sizeOffered ? " SIZE=" + QByteArray::number(size) : ""),
+                {250});
         for (const QString& recipient : recipients)
             Command("RCPT TO:<" + recipient.toLatin1() + ">", {250, 251});
         Command("DATA", {354});
@@ -104,7 +125,7 @@ void SmtpSession::Send(const QString& sender, const QStringList& recipients, con
             Reset();
         throw;
     }
-    SendContent(content);
+    SendContent(content, meanwhile);
 }
 
 void SmtpSession::Disconnect() noexcept
@@ -145,18 +166,24 @@ void SmtpSession::Authenticate(const QList<QStringList>& extensions, const QStri
     const QStringList* auth = Find(extensions, "AUTH");
     const QByteArray user = userName.toUtf8();
     const QByteArray secret = password.toUtf8();
-    if (auth && auth->contains("PLAIN")) {
-        Command("AUTH PLAIN " + (QByteArray(1, '\0') + user + QByteArray(1, '\0') + secret).toBase64(), {235});
-    } else if (auth && auth->contains("LOGIN")) {
-        Command("AUTH LOGIN", {334});
-        Command(user.toBase64(), {334});
-        Command(secret.toBase64(), {235});
-    } else {
-        throw SmtpException("The mail server offers neither AUTH PLAIN nor AUTH LOGIN");
+    try {
+        if (auth && auth->contains("PLAIN")) {
+            Command("AUTH PLAIN " + (QByteArray(1, '\0') + user + QByteArray(1, '\0') + secret).toBase64(), {235});
+        } else if (auth && auth->contains("LOGIN")) {
+            Command("AUTH LOGIN", {334});
+            Command(user.toBase64(), {334});
+            Command(secret.toBase64(), {235});
+        } else {
+            throw SmtpException("The mail server offers neither AUTH PLAIN nor AUTH LOGIN");
+        }
+    } catch (const SmtpException& refusal) {
+        if (refusal.ReplyCode() >= 500 && refusal.ReplyCode() <= 599)
+            throw SmtpLoginRefused(refusal.Message(), refusal.ReplyCode());
+        throw;
     }
 }
 
-void SmtpSession::SendContent(const SmtpContentReader& content)
+void SmtpSession::SendContent(const SmtpContentReader& content, const SmtpMeanwhile& meanwhile)
 {
     const QDeadlineTimer deadline(m_timeouts.Data);
     SmtpDataEncoder encoder;
@@ -171,6 +198,8 @@ void SmtpSession::SendContent(const SmtpContentReader& content)
         throw;
     }
     m_connection.Write(encoder.Finish(), deadline);
+    if (meanwhile)
+        meanwhile();
     Expect(deadline, {250});
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class MimeMessage;
 
@@ -19,10 +20,16 @@ struct SmtpAccount {
     QString CaFile;  // a CA trusted besides the system's; empty for none
     QString UserName;  // empty: no authentication
     QString Password;
+
+    bool operator==(const SmtpAccount&) const = default;
 };
 
 // Fills the next piece of a message's content; false once the content is complete.
 using SmtpContentReader = std::function<bool(QByteArray& piece)>;
+
+// Work done while the server takes in the end of a message, once the whole
+// content is on its way and before its answer is read; it must not raise.
+using SmtpMeanwhile = std::function<void()>;
 
 // A client session with a mail server over explicit TLS: greeting, EHLO,
 // STARTTLS (TLS 1.2 or later, the server's certificate and host name verified
@@ -30,6 +37,7 @@ using SmtpContentReader = std::function<bool(QByteArray& piece)>;
 // AUTH PLAIN or LOGIN, whichever the server offers. A server that offers no
 // STARTTLS is refused before anything else is said. Each failure raises
 // SmtpException; the waits keep the windows alive and end at their bounds.
+// Messages declare their size (RFC 1870) when the server takes SIZE.
 class SmtpSession {
 public:
     explicit SmtpSession(SmtpTimeouts timeouts = {});
@@ -40,15 +48,20 @@ public:
     // True from a successful Connect until Disconnect or a broken connection.
     bool Connected() const;
     // Connects, securing and logging in; an open session is closed first.
+    // When the server refuses with a reply the session says QUIT before it
+    // closes; a login refused for good raises SmtpLoginRefused.
     void Connect(const SmtpAccount& account);
+    // The largest message the connected server takes, when it names one.
+    std::optional<qint64> SizeLimit() const;
     // Sends one message, its envelope taken from its sender and recipients.
     // A file that cannot be opened raises PlatformException before anything is said.
-    void Send(const MimeMessage& message);
-    // Sends content given piece by piece, dot-stuffed on the way. A refusal
-    // leaves the session usable for the next message; a failure while the
-    // content is on its way drops the connection, so no partial message is
-    // ever taken for a whole one.
-    void Send(const QString& sender, const QStringList& recipients, const SmtpContentReader& content);
+    void Send(const MimeMessage& message, const SmtpMeanwhile& meanwhile = {});
+    // Sends content of size bytes given piece by piece, dot-stuffed on the way.
+    // A refusal leaves the session usable for the next message; a failure
+    // while the content is on its way drops the connection, so no partial
+    // message is ever taken for a whole one.
+    void Send(const QString& sender, const QStringList& recipients, qint64 size, const SmtpContentReader& content,
+              const SmtpMeanwhile& meanwhile = {});
     // Says QUIT and closes; never raises.
     void Disconnect() noexcept;
 
@@ -57,11 +70,13 @@ private:
     SmtpReply Expect(QDeadlineTimer deadline, std::initializer_list<int> accepted);
     QList<QStringList> Hello();
     void Authenticate(const QList<QStringList>& extensions, const QString& userName, const QString& password);
-    void SendContent(const SmtpContentReader& content);
+    void SendContent(const SmtpContentReader& content, const SmtpMeanwhile& meanwhile);
     void Reset();
     QDeadlineTimer ReplyDeadline() const;
 
     SmtpTimeouts m_timeouts;
     SmtpConnection m_connection;
     bool m_ready = false;
+    bool m_sizeOffered = false;
+    qint64 m_sizeLimit = 0;  // 0: none named
 };

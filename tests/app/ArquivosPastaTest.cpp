@@ -28,8 +28,8 @@ namespace {
 
 bool Move(const QString& pasta, const QString& subpasta, const QString& nome)
 {
-    return MoveParaSubpasta(pasta, subpasta, nome, std::filesystem::file_time_type::clock::now(),
-                            std::chrono::milliseconds(0));
+    return MoveParaSubpasta(pasta, subpasta, {nome}, std::filesystem::file_time_type::clock::now(),
+                            std::chrono::milliseconds(0)) == 1;
 }
 
 }  // namespace
@@ -57,11 +57,25 @@ TEST(MoveParaSubpasta, LeavesAFileWrittenAfterTheCycleBegan)
     TPastaTeste pasta;
     const auto inicio = std::filesystem::file_time_type::clock::now();
     pasta.Grava("a.xml", "escrito agora", false);
-    EXPECT_FALSE(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", "a.xml", inicio, std::chrono::milliseconds(0)));
+    EXPECT_EQ(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", {"a.xml"}, inicio, std::chrono::milliseconds(0)), 0);
     EXPECT_EQ(pasta.Nomes(), QStringList{"a.xml"});
     EXPECT_FALSE(QDir(pasta.Arquivo("ENVIADOS")).exists());
     // For a cycle that began a minute later it is settled, and it moves.
-    EXPECT_TRUE(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", "a.xml", inicio + std::chrono::minutes(1),
-                                 std::chrono::milliseconds(0)));
+    EXPECT_EQ(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", {"a.xml"}, inicio + std::chrono::minutes(1),
+                               std::chrono::milliseconds(0)),
+              1);
     EXPECT_EQ(pasta.Nomes("ENVIADOS"), QStringList{"a.xml"});
+}
+
+TEST(MoveParaSubpasta, MovesABatchLeavingWhatIsRecentOrGone)
+{
+    TPastaTeste pasta;
+    pasta.Grava("a.xml", "a");
+    pasta.Grava("b.xml", "escrito agora", false);
+    pasta.Grava("c.xml", "c");
+    EXPECT_EQ(MoveParaSubpasta(pasta.Caminho(), "ENVIADOS", {"a.xml", "b.xml", "sumido.xml", "c.xml"},
+                               std::filesystem::file_time_type::clock::now(), std::chrono::milliseconds(0)),
+              2);
+    EXPECT_EQ(pasta.Nomes(), QStringList{"b.xml"});
+    EXPECT_EQ(pasta.Nomes("ENVIADOS"), QStringList({"a.xml", "c.xml"}));
 }

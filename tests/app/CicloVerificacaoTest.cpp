@@ -440,3 +440,58 @@ TEST_F(CicloVerificacaoTest, MailsEveryKindOfDocumentAndRejectsWhatIsNone)
     EXPECT_EQ(LinhasLog(comum_), QStringList({InicioVerificacao, Resumo(1, static_cast<int>(std::size(enviados))),
                                               TerminoVerificacao, ""}));
 }
+
+TEST_F(CicloVerificacaoTest, AFileTooLargeForTheServerStaysWhileTheOthersGoEachCycle)
+{
+    SmtpTestServerOptions opcoes = OpcoesServidor();
+    opcoes.SizeLimit = 50'000;
+    SmtpTestServer servidor(opcoes);
+    UsaServidor(servidor);
+    pasta_.Grava("grande %2.xml", NotaFiscalTeste(900) + QByteArray(60'000, ' '));
+    const QRegularExpression excedente("^@ ERRO TAMANHO: grande %2\\.xml - ARQUIVO DE \\d+ BYTES, MENSAGEM DE \\d+ "
+                                       "BYTES, ACIMA DO LIMITE DE 50000 BYTES DO SERVIDOR$");
+    QStringList fiscais;
+    for (int ciclo = 0; ciclo < 2; ++ciclo) {
+        SCOPED_TRACE(ciclo);
+        for (const int numero : {2 * ciclo, 2 * ciclo + 1}) {
+            pasta_.Grava(NomeFiscal(numero), NotaFiscalTeste(numero));
+            fiscais << NomeFiscal(numero);
+        }
+        Ciclo();
+        EXPECT_EQ(Ordenados(pasta_.Nomes("ENVIADOS")), Ordenados(fiscais));
+        EXPECT_EQ(pasta_.Nomes(), QStringList{"grande %2.xml"});
+        const QStringList linhas = LinhasLog(comum_).mid(5 * ciclo);
+        ASSERT_EQ(linhas.size(), 5) << linhas.join('\n').toStdString();
+        EXPECT_EQ(linhas[0], InicioVerificacao);
+        EXPECT_TRUE(excedente.match(linhas[1]).hasMatch()) << linhas[1].toStdString();
+        EXPECT_EQ(linhas.mid(2), QStringList({Resumo(1, 2), TerminoVerificacao, ""}));
+    }
+}
+
+TEST_F(CicloVerificacaoTest, ARefusedLoginIsTriedOnceUntilTheAccountChanges)
+{
+    // The server takes only the account 87654321.
+    SmtpTestServerOptions opcoes;
+    opcoes.User = "87654321@" + DominioTeste;
+    opcoes.Password = "87654321";
+    SmtpTestServer servidor(opcoes);
+    UsaServidor(servidor);
+    const QStringList fiscais = GravaFiscais(pasta_, 3);
+
+    Ciclo();
+    relogio_.Agora += 1min;
+    Ciclo();
+    EXPECT_EQ(servidor.Commands().count("AUTH"), 1);
+    EXPECT_EQ(LinhasLog(comum_),
+              QStringList({InicioVerificacao,
+                           "@ ERRO CONEXAO: 535 5.7.8 Authentication credentials invalid - LOGIN RECUSADO: NOVA "
+                           "TENTATIVA EM 30 MINUTOS OU APOS ALTERACAO DA CONFIGURACAO",
+                           TerminoVerificacao, "", InicioVerificacao, TerminoVerificacao, ""}));
+    EXPECT_EQ(Ordenados(pasta_.Nomes()), fiscais);
+
+    // A "*.tmi" file with the account the server takes is loaded.
+    dados_.Valor01.Atribui("87654321");
+    Ciclo();
+    EXPECT_EQ(servidor.Commands().count("AUTH"), 2);
+    EXPECT_EQ(Ordenados(pasta_.Nomes("ENVIADOS")), fiscais);
+}

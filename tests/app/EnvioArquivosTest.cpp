@@ -2,6 +2,7 @@
 
 #include "app/SuporteCiclo.h"
 #include "app/uFuncoesConfiguracao.h"
+#include "app/uRecusaLogin.h"
 #include "platform/DeploymentDefaults.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +33,16 @@ namespace {
 
 class EnvioArquivosTest : public ::testing::Test {
 protected:
-    TValoresCiclo Valores(const QString& valor03 = "12.345.678/0001-95") const
+    TValoresCiclo Valores(const QString& valor03 = "12.345.678/0001-95", const QString& conta = ContaTeste) const
     {
-        return {ContaTeste, valor03, "Empresa Teste Ltda", pasta_.Caminho(), HoraArquivo(relogio_.Agora)};
+        return {conta, valor03, "Empresa Teste Ltda", pasta_.Caminho(), HoraArquivo(relogio_.Agora)};
     }
 
     void Envia(const QProcessEnvironment& ambiente, const std::vector<QStringList>& lotes,
                const TValoresCiclo& valores)
     {
         const TArquivoLog log(PastaPrograma());
-        TEnvioArquivos(valores, painel_, log, relogio_.Relogio(), ambiente, 0ms).EnviarArquivos(lotes);
+        TEnvioArquivos(valores, painel_, log, relogio_.Relogio(), ambiente, 0ms, recusaLogin_).EnviarArquivos(lotes);
     }
     void Envia(const QProcessEnvironment& ambiente, const std::vector<QStringList>& lotes)
     {
@@ -63,10 +64,27 @@ protected:
         return lotes;
     }
 
+    // One batch of files t<n>.xml of the given sizes, written to the watched folder.
+    QStringList LoteDeTamanhos(const std::vector<int>& tamanhos) const
+    {
+        QStringList lote;
+        for (const int tamanho : tamanhos) {
+            lote << QString("t%1.xml").arg(lote.size());
+            pasta_.Grava(lote.back(), Conteudo(lote.back(), tamanho));
+        }
+        return lote;
+    }
+
+    static QByteArray Conteudo(const QString& nome, int tamanho)
+    {
+        return nome.toUtf8().repeated(tamanho / int(nome.size()) + 1).left(tamanho);
+    }
+
     TPastaComumTemporaria comum_;
     TRelogioTeste relogio_;
     TPastaTeste pasta_{&relogio_};
     TPainelFalso painel_;
+    TRecusaLogin recusaLogin_;
 };
 
 }  // namespace
@@ -168,4 +186,119 @@ TEST_F(EnvioArquivosTest, ACnpjWithoutDigitsLeavesItsPartOfTheTitleEmpty)
         << painel_.Envios[0].Titulo.toStdString();
     ASSERT_EQ(servidor.Messages().size(), 1u);
     EXPECT_EQ(servidor.Messages()[0].Subject, "");
+}
+
+TEST_F(EnvioArquivosTest, BatchesAreCutToTheServersLimitAndAFileTooLargeForAnyStays)
+{
+    constexpr qint64 limite = 250'000;
+    SmtpTestServerOptions opcoes = OpcoesServidor();
+    opcoes.SizeLimit = limite;
+    SmtpTestServer servidor(opcoes);
+    // In a message each small file takes about 13.6 KB, so they need three messages;
+    // the large one takes 273 KB and fits none.
+    std::vector<int> tamanhos(50, 10'000);
+    tamanhos[20] = 200'000;
+    const QStringList lote = LoteDeTamanhos(tamanhos);
+    QStringList enviados = lote;
+    enviados.removeAt(20);
+    const QRegularExpression excedente("^@ ERRO TAMANHO: t20\\.xml - ARQUIVO DE 200000 BYTES, MENSAGEM DE (\\d+) BYTES, "
+                                       "ACIMA DO LIMITE DE 250000 BYTES DO SERVIDOR$");
+
+    Envia(AmbienteCorreio(servidor), {lote});
+    const auto mensagens = servidor.Messages();
+    ASSERT_GE(mensagens.size(), 3u);
+    QStringList recebidos;
+    for (const ReceivedMessage& mensagem : mensagens) {
+        EXPECT_LE(mensagem.Raw.size(), limite);
+        for (const ReceivedAttachment& anexo : mensagem.Attachments) {
+            recebidos << anexo.FileName;
+            EXPECT_TRUE(anexo.Data == Conteudo(anexo.FileName, 10'000)) << anexo.FileName.toStdString();
+        }
+    }
+    EXPECT_EQ(recebidos, enviados);
+    QStringList ordenados = enviados;
+    ordenados.sort();
+    EXPECT_EQ(pasta_.Nomes("ENVIADOS"), ordenados);
+    EXPECT_EQ(pasta_.Nomes(), QStringList{"t20.xml"});
+    QStringList linhas = LinhasLog(comum_);
+    ASSERT_EQ(linhas.size(), 2) << linhas.join('\n').toStdString();
+    const QRegularExpressionMatch nomeado = excedente.match(linhas[0]);
+    ASSERT_TRUE(nomeado.hasMatch()) << linhas[0].toStdString();
+    EXPECT_GT(nomeado.captured(1).toLongLong(), limite);
+    EXPECT_EQ(linhas[1], Resumo(int(mensagens.size()), 49));
+
+    // Each dispatch names it again, once.
+    Envia(AmbienteCorreio(servidor), {{"t20.xml"}});
+    linhas = LinhasLog(comum_).mid(2);
+    ASSERT_EQ(linhas.size(), 2) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(excedente.match(linhas[0]).hasMatch()) << linhas[0].toStdString();
+    EXPECT_EQ(linhas[1], Resumo(0, 0));
+    EXPECT_EQ(pasta_.Nomes(), QStringList{"t20.xml"});
+    EXPECT_EQ(servidor.Messages().size(), mensagens.size());
+}
+
+TEST_F(EnvioArquivosTest, AMessageRefusedAsTooLargeNamesItsFiles)
+{
+    SmtpTestServerOptions opcoes = OpcoesServidor();
+    opcoes.RefuseMessage = 2;
+    opcoes.RefuseReply = "552 5.3.4 message file too big";
+    SmtpTestServer servidor(opcoes);
+    Envia(AmbienteCorreio(servidor), Lotes({1, 2, 1}));
+    EXPECT_EQ(LinhasLog(comum_),
+              QStringList({"@ ERRO TRANSMISSAO: 552 5.3.4 message file too big - ARQUIVOS: l1-0.xml, l1-1.xml",
+                           Resumo(2, 2)}));
+    EXPECT_EQ(pasta_.Nomes(), QStringList({"l1-0.xml", "l1-1.xml"}));
+}
+
+// A login refused for good is said once and not tried again for 30 minutes
+// unless the account changes; a temporary refusal is tried again every time.
+TEST_F(EnvioArquivosTest, ARefusedLoginWaitsForItsPauseOrAnotherAccount)
+{
+    const QString recusa = "@ ERRO CONEXAO: %1 - LOGIN RECUSADO: NOVA TENTATIVA EM 30 MINUTOS OU APOS "
+                           "ALTERACAO DA CONFIGURACAO";
+    const struct {
+        const char* caso;
+        QString resposta;
+        QString linha;
+        int tentativasEm29Minutos;  // logins the server saw after two dispatches 29 minutes apart
+    } casos[] = {
+        {"for good", "", recusa.arg("535 5.7.8 Authentication credentials invalid"), 1},
+        {"other 5xx", "534 5.7.9 Mechanism too weak", recusa.arg("534 5.7.9 Mechanism too weak"), 1},
+        {"temporary", "454 4.7.0 Try later", "@ ERRO CONEXAO: 454 4.7.0 Try later", 2},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TPastaComumTemporaria comum;
+        recusaLogin_ = TRecusaLogin();
+        relogio_ = TRelogioTeste();
+        painel_.Envios.clear();
+        // The server takes only the account 87654321.
+        SmtpTestServerOptions opcoes;
+        opcoes.User = "87654321@" + DominioTeste;
+        opcoes.Password = "87654321";
+        opcoes.AuthReply = caso.resposta;
+        SmtpTestServer servidor(opcoes);
+        const std::vector<QStringList> lotes = Lotes({2});
+
+        Envia(AmbienteCorreio(servidor), lotes);
+        EXPECT_EQ(servidor.Commands().mid(3), QStringList({"AUTH", "QUIT"}));
+        relogio_.Agora += 29min;
+        Envia(AmbienteCorreio(servidor), lotes);
+        EXPECT_EQ(servidor.Commands().count("AUTH"), caso.tentativasEm29Minutos);
+        EXPECT_EQ(LinhasLog(comum), QStringList(caso.tentativasEm29Minutos, caso.linha));
+
+        relogio_.Agora += 1min;
+        Envia(AmbienteCorreio(servidor), lotes);
+        EXPECT_EQ(servidor.Commands().count("AUTH"), caso.tentativasEm29Minutos + 1) << "after the pause";
+        EXPECT_EQ(pasta_.Nomes().size(), 2);
+        EXPECT_TRUE(painel_.Envios.empty());
+
+        // The account the server takes, loaded meanwhile, goes at once.
+        Envia(AmbienteCorreio(servidor), lotes, Valores("12.345.678/0001-95", "87654321"));
+        EXPECT_EQ(servidor.Commands().count("AUTH"), caso.tentativasEm29Minutos + 2);
+        EXPECT_EQ(LinhasLog(comum).last(), Resumo(1, 2));
+        EXPECT_EQ(pasta_.Nomes(), QStringList());
+        ASSERT_EQ(servidor.Messages().size(), 1u);
+        EXPECT_EQ(servidor.Messages()[0].Login, opcoes.User);
+    }
 }

@@ -47,6 +47,13 @@ TEST_F(WatchedFilesTest, MoveReplacesAnExistingTargetAndReportsFailure)
     const fs::path b = Write("b.xml", "x");
     EXPECT_FALSE(MoveFileReplacing(b, dir / "REJEITADOS" / "b.xml"));
     EXPECT_TRUE(fs::exists(b));
+
+    // A folder moves where nothing is in the way, and replaces no folder, not even an empty one.
+    fs::create_directories(dir / "c.xml" / "inside");
+    EXPECT_FALSE(MoveFileReplacing(dir / "c.xml", dir / "REJEITADOS" / "b.xml"));
+    EXPECT_TRUE(fs::exists(dir / "c.xml" / "inside"));
+    EXPECT_TRUE(MoveFileReplacing(dir / "c.xml", dir / "REJEITADOS" / "c.xml"));
+    EXPECT_TRUE(fs::exists(dir / "REJEITADOS" / "c.xml" / "inside"));
 }
 
 TEST_F(WatchedFilesTest, ReadinessFollowsKindSizeAndAge)

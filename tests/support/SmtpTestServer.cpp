@@ -35,7 +35,8 @@ QStringList Arguments(const QString& folder, const SmtpTestServerOptions& option
 {
     using Certificate = SmtpTestServerOptions::Certificate;
     QStringList args{TM_SMTP_SERVER_SCRIPT, folder, "--user", options.User, "--password", options.Password,
-                     "--refuse", QString::number(options.RefuseMessage),
+                     "--refuse", QString::number(options.RefuseMessage), "--refuse-reply", options.RefuseReply,
+                     "--size-limit", QString::number(options.SizeLimit),
                      "--drop", QString::number(options.DropMessage),
                      "--stall", QString::number(options.StallMessage),
                      "--tls-min", options.TlsMinimum, "--tls-max", options.TlsMaximum, "--certificate",
@@ -46,8 +47,12 @@ QStringList Arguments(const QString& folder, const SmtpTestServerOptions& option
         args << "--no-starttls";
     if (options.Silent)
         args << "--silent";
+    if (options.Discard)
+        args << "--discard";
     for (const QString& mechanism : options.ExcludedAuth)
         args << "--exclude-auth" << mechanism;
+    if (!options.AuthReply.isEmpty())
+        args << "--auth-reply" << options.AuthReply;
     return args;
 }
 
@@ -98,6 +103,7 @@ std::vector<ReceivedMessage> SmtpTestServer::Messages() const
         const QJsonObject o = QJsonDocument::fromJson(ReadAll(folder.filePath(name))).object();
         ReceivedMessage m;
         m.MailFrom = o["mail_from"].toString();
+        m.MailOptions = Strings(o["mail_options"]);
         m.RcptTos = Strings(o["rcpt_tos"]);
         m.Login = o["login"].toString();
         m.Tls = o["tls"].toString();
@@ -108,7 +114,8 @@ std::vector<ReceivedMessage> SmtpTestServer::Messages() const
         m.Defects = Strings(o["defects"]);
         for (const QJsonValue& a : o["attachments"].toArray()) {
             const QJsonObject part = a.toObject();
-            m.Attachments.push_back({part["filename"].toString(), part["content_type"].toString(),
+            m.Attachments.push_back({part["filename"].toString(), part["name"].toString(),
+                                     part["content_type"].toString(),
                                      part["disposition"].toString(),
                                      ReadAll(folder.filePath(part["file"].toString()))});
         }

@@ -16,18 +16,23 @@ struct SmtpTestServerOptions {
     bool StartTls = true;                      // false: STARTTLS is not offered
     Certificate ServerCertificate = Certificate::Trusted;  // as seen by a client trusting CaFile()
     int RefuseMessage = 0;                     // number (from 1) of the message refused with a 554 reply
+    QString RefuseReply;                       // the reply refusing it instead of the 554
     int DropMessage = 0;                       // number of the message whose connection drops in DATA
     int StallMessage = 0;                      // number of the message whose content is never answered
     bool Silent = false;                       // accepts connections and never answers
+    bool Discard = false;                      // keeps no message: each is answered at once
     QStringList ExcludedAuth;                  // mechanisms not offered: "PLAIN", "LOGIN"
     QString TlsMinimum = "TLSv1_2";            // TLS versions offered: "TLSv1", "TLSv1_1", "TLSv1_2", "TLSv1_3"
     QString TlsMaximum = "TLSv1_3";
     QString User = "tester";
     QString Password = "s3cret-for-tests";
+    QString AuthReply;                         // the reply to a wrong login instead of a 535
+    qint64 SizeLimit = 0;                      // advertised in SIZE and enforced with 552; 0 for none
 };
 
 struct ReceivedAttachment {
-    QString FileName;
+    QString FileName;  // from Content-Disposition's filename
+    QString Name;      // from Content-Type's name
     QString ContentType;
     QString Disposition;
     QByteArray Data;
@@ -36,6 +41,7 @@ struct ReceivedAttachment {
 // A message the server accepted, decoded by Python's own MIME parser.
 struct ReceivedMessage {
     QString MailFrom;
+    QStringList MailOptions;  // the parameters of MAIL, such as "SIZE=1234"
     QStringList RcptTos;
     QString Login;
     QString Tls;  // the TLS version the message came over

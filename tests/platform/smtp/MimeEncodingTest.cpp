@@ -68,6 +68,7 @@ TEST(MimeEncoding, PlainShortTextStaysAsItIs)
     EXPECT_EQ(MimeHeaderText("12345678000195"), "12345678000195");
     EXPECT_EQ(MimeHeaderText(""), "");
     EXPECT_EQ(MimeParameter("filename", "NFe123.xml"), "filename=\"NFe123.xml\"");
+    EXPECT_EQ(MimeEncodedWordParameter("name", "NFe123.xml"), "name=\"NFe123.xml\"");
 }
 
 TEST(MimeEncoding, HeaderTextOfAnyCharactersIsSafeAndDecodesBack)
@@ -90,6 +91,18 @@ TEST(MimeEncoding, ParameterOfAnyCharactersIsSafeAndDecodesBack)
     }
 }
 
+TEST(MimeEncoding, EncodedWordParameterOfAnyCharactersIsSafeAndDecodesBack)
+{
+    for (const QString& name : kAwkwardNames) {
+        const QByteArray encoded = MimeEncodedWordParameter("name", name);
+        ExpectSafeHeaderText(encoded);
+        if (encoded == MimeParameter("name", name))
+            continue;  // plain in both forms
+        ASSERT_TRUE(encoded.startsWith("name=\"=?UTF-8?B?") && encoded.endsWith("?=\"")) << encoded.constData();
+        EXPECT_EQ(DecodeWords(encoded), name) << encoded.constData();
+    }
+}
+
 TEST(MimeEncoding, LongValuesAreCutIntoNumberedSections)
 {
     const QByteArray encoded = MimeParameter("filename", QString(200, u'n'));
@@ -100,6 +113,23 @@ TEST(MimeEncoding, LongValuesAreCutIntoNumberedSections)
         QByteArray value = section.mid(section.indexOf('=') + 1);
         value.replace("UTF-8''", "");
         EXPECT_EQ(value.size() % 3, 0) << section.constData();
+    }
+}
+
+// Qt's base64 cut into lines: what MimeBase64Lines must write, of the size it foresees.
+TEST(MimeEncoding, Base64LinesAreQtsBase64InLinesOfTheSizeForeseen)
+{
+    for (const int size : {0, 1, 2, 3, 4, 56, 57, 58, 113, 114, 115, 171, 1000, 57 * 1024 + 2}) {
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char(i * 37 + size);
+        const QByteArray base64 = bytes.toBase64();
+        QByteArray expected;
+        for (qsizetype at = 0; at < base64.size(); at += 76)
+            expected += base64.mid(at, 76) + "\r\n";
+        const QByteArray lines = MimeBase64Lines(bytes);
+        EXPECT_EQ(lines, expected) << size;
+        EXPECT_EQ(MimeBase64LinesSize(size), lines.size()) << size;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,13 +28,35 @@ QString OpenError(const MimeMessage& message)
     return "opened";
 }
 
-QByteArray Content(const MimeMessage& message)
+QByteArray Content(MimeContent& content)
 {
-    MimeContent content = message.Open();
     QByteArray all;
     for (QByteArray piece; content.Next(piece);)
         all += piece;
     return all;
+}
+
+QByteArray Content(const MimeMessage& message)
+{
+    MimeContent content = message.Open();
+    return Content(content);
+}
+
+QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    file.write(bytes);
+    return file.fileName();
+}
+
+MimeMessage Addressed(const QString& subject = "12345678000195")
+{
+    MimeMessage message;
+    message.SetSubject(subject);
+    message.SetSender("1234@example.test");
+    message.SetRecipients("1234@example.test");
+    return message;
 }
 
 } // namespace
@@ -135,4 +158,59 @@ TEST(MimeMessage, RefusesWhatIsNoRegularFileWithoutWaitingForIt)
     writer.join();
     EXPECT_TRUE(error.startsWith("Could not open " + folder.filePath("fila.xml") + ": ")) << error.toStdString();
     EXPECT_TRUE(error.contains("not a regular file")) << error.toStdString();
+}
+
+TEST(MimeMessage, ItsSizeIsForeseenExactlyBeforeItIsLaidOut)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::pair<QString, int> files[] = {
+        {"a.xml", 0},
+        {"b.xml", 1},
+        {"Nota de \u00E1gua e a\u00E7\u00E3o.xml", 56},
+        {QString(90, u'\u00E7') + ".xml", 57},
+        {"\"quoted\" =?UTF-8?B?YWJj?=.xml", 58},
+        {QString(200, u'n') + ".xml", 57 * 1024 + 1},
+    };
+    for (const QString& subject : {QString("12345678000195"), QString("Assunto \u00E1 ") + QString(80, u'x')}) {
+        MimeMessage message = Addressed(subject);
+        qint64 foreseen = message.BaseSize();
+        EXPECT_EQ(foreseen, Content(message).size());
+        for (const auto& [name, size] : files) {
+            const QString path = Write(folder, name, QByteArray(size, 'x'));
+            message.AddAttachment(path);
+            foreseen += message.AttachmentSize(path, size);
+            MimeContent content = message.Open();
+            EXPECT_EQ(content.Size(), foreseen) << name.toStdString();
+            EXPECT_EQ(Content(content).size(), foreseen) << name.toStdString();
+        }
+    }
+}
+
+TEST(MimeMessage, AFileGoesAsItWasWhenOpenedOrFailsWhenItShrinks)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = Write(folder, "a.xml", QByteArray(100'000, 'a'));
+    MimeMessage message = Addressed();
+    message.AddAttachment(path);
+
+    MimeContent grown = message.Open();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(1000, 'b'));
+    file.close();
+    const QByteArray all = Content(grown);
+    EXPECT_EQ(all.size(), grown.Size());
+    EXPECT_FALSE(all.contains("YmJiYmJi")) << "the bytes written later went too";
+
+    MimeContent shrunk = message.Open();
+    ASSERT_TRUE(file.resize(50'000));
+    QString error;
+    try {
+        Content(shrunk);
+    } catch (const PlatformException& e) {
+        error = e.Message();
+    }
+    EXPECT_EQ(error, path + " became shorter while it was sent");
 }

@@ -108,6 +108,7 @@ TEST_F(SmtpSessionTest, AttachmentsArriveByteForByteUnderTheirNames)
         {"line\nbreak\r.xml", "control characters"},
         {"\"quoted\" and \\ back.xml", "quotes"},
         {QString(180, u'n') + ".xml", "long name"},
+        {"=?UTF-8?B?YWJj?=.xml", "looks encoded"},
     };
     MimeMessage message = Message();
     for (const auto& [name, bytes] : files)
@@ -124,6 +125,7 @@ TEST_F(SmtpSessionTest, AttachmentsArriveByteForByteUnderTheirNames)
     ASSERT_EQ(received.size(), 1u);
     const ReceivedMessage& m = received[0];
     EXPECT_EQ(m.MailFrom, kAccount);
+    EXPECT_EQ(m.MailOptions, QStringList{}) << "SIZE declared to a server that does not take it";
     EXPECT_EQ(m.RcptTos, QStringList{kAccount});
     EXPECT_EQ(m.Login, "tester");
     EXPECT_EQ(m.Tls, "TLSv1.3");
@@ -135,9 +137,13 @@ TEST_F(SmtpSessionTest, AttachmentsArriveByteForByteUnderTheirNames)
     ASSERT_EQ(m.Attachments.size(), files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         EXPECT_EQ(m.Attachments[i].FileName, files[i].first);
+        EXPECT_EQ(m.Attachments[i].Name, files[i].first);
         EXPECT_EQ(m.Attachments[i].Disposition, "attachment");
         EXPECT_TRUE(m.Attachments[i].Data == files[i].second) << files[i].first.toStdString();
     }
+    // A plain name is written plain in both places.
+    EXPECT_TRUE(m.Raw.contains("; name=\"empty.xml\"\r\n") || m.Raw.contains("\r\n name=\"empty.xml\"\r\n"));
+    EXPECT_TRUE(m.Raw.contains("\r\n filename=\"empty.xml\"\r\n"));
     // Only line ends use CR and LF; header lines hold printable ASCII alone.
     const QByteArray head = m.Raw.left(m.Raw.indexOf("\r\n\r\n"));
     for (const QByteArray& line : head.split('\n'))
@@ -168,7 +174,7 @@ TEST_F(SmtpSessionTest, ContentIsDotStuffedOnTheWay)
     // Pieces cut where a dot opens a line; a lone dot line mid-content would end a message sent unstuffed.
     const QList<QByteArray> pieces = {"Subject: dots\r\n\r\n.first\r\n", ".", "\r\n", "..second\r", "\n.", "third"};
     qsizetype next = 0;
-    session.Send(kAccount, {kAccount}, [&](QByteArray& piece) {
+    session.Send(kAccount, {kAccount}, pieces.join().size(), [&](QByteArray& piece) {
         if (next == pieces.size())
             return false;
         piece = pieces[next++];
@@ -204,17 +210,72 @@ TEST_F(SmtpSessionTest, RefusesAServerWithoutPlainOrLogin)
     ExpectConnectFails(session, Account(server), "neither AUTH PLAIN nor AUTH LOGIN");
 }
 
-TEST_F(SmtpSessionTest, WrongPasswordCarriesTheServersReply)
+// A permanent refusal is told apart from a temporary one; either way the
+// server hears QUIT before the line closes.
+TEST_F(SmtpSessionTest, ARefusedLoginEndsWithQuit)
 {
-    SmtpTestServer server;
-    SmtpAccount account = Account(server);
-    account.Password = "wrong";
-    SmtpSession session;
-    const auto refusal = Raised([&] { session.Connect(account); });
-    ASSERT_TRUE(refusal) << "logged in with a wrong password";
-    EXPECT_EQ(refusal->ReplyCode(), 535);
-    EXPECT_EQ(refusal->Message(), "535 5.7.8 Authentication credentials invalid");
-    EXPECT_FALSE(session.Connected());
+    const struct {
+        QString reply;  // the server's; "" for its own 535
+        QString message;
+        bool forGood;
+    } cases[] = {
+        {"", "535 5.7.8 Authentication credentials invalid", true},
+        {"534 5.7.9 Authentication mechanism is too weak", "534 5.7.9 Authentication mechanism is too weak", true},
+        {"454 4.7.0 Temporary authentication failure", "454 4.7.0 Temporary authentication failure", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        SmtpTestServerOptions options;
+        options.AuthReply = c.reply;
+        SmtpTestServer server(options);
+        SmtpAccount account = Account(server);
+        account.Password = "wrong";
+        SmtpSession session;
+        std::optional<SmtpException> refusal;
+        bool forGood = false;
+        try {
+            session.Connect(account);
+        } catch (const SmtpLoginRefused& e) {
+            refusal = e;
+            forGood = true;
+        } catch (const SmtpException& e) {
+            refusal = e;
+        }
+        ASSERT_TRUE(refusal) << "logged in with a wrong password";
+        EXPECT_EQ(refusal->Message(), c.message);
+        EXPECT_EQ(refusal->ReplyCode(), c.message.left(3).toInt());
+        EXPECT_EQ(forGood, c.forGood);
+        EXPECT_FALSE(session.Connected());
+        EXPECT_EQ(server.Commands(), (QStringList{"EHLO", "STARTTLS", "EHLO", "AUTH", "QUIT"}));
+    }
+}
+
+TEST_F(SmtpSessionTest, DeclaresEachMessagesSizeAndKeepsToTheServersLimit)
+{
+    MimeMessage message = MessageWith("a.xml", Bytes(10'000, 1));
+    message.AddAttachment(MakeFile("b \u00E7.xml", Bytes(5'001, 2)));
+    const qint64 size = message.Open().Size();
+    for (const qint64 limit : {size, size - 1}) {
+        SmtpTestServerOptions options;
+        options.SizeLimit = limit;
+        SmtpTestServer server(options);
+        SmtpSession session;
+        session.Connect(Account(server));
+        EXPECT_EQ(session.SizeLimit(), limit);
+        const auto refusal = Raised([&] { session.Send(message); });
+        EXPECT_TRUE(session.Connected());
+        const auto received = server.Messages();
+        if (limit == size) {
+            EXPECT_FALSE(refusal) << refusal->what();
+            ASSERT_EQ(received.size(), 1u);
+            EXPECT_EQ(received[0].MailOptions, QStringList{"SIZE=" + QString::number(size)});
+            EXPECT_EQ(received[0].Raw.size(), size);
+        } else {
+            ASSERT_TRUE(refusal) << "a message over the limit was taken";
+            EXPECT_EQ(refusal->ReplyCode(), 552);
+            EXPECT_TRUE(received.empty());
+        }
+    }
 }
 
 TEST_F(SmtpSessionTest, RefusesAServerWithoutStartTls)
@@ -435,11 +496,31 @@ TEST_F(SmtpSessionTest, AnAddressThatIsNotPlainNeverReachesACommand)
         {kAccount, {}},
     };
     for (const auto& [sender, recipients] : cases) {
-        EXPECT_THROW(session.Send(sender, recipients, oneLine), SmtpException) << sender.toStdString();
+        EXPECT_THROW(session.Send(sender, recipients, 17, oneLine), SmtpException) << sender.toStdString();
         EXPECT_TRUE(session.Connected());
     }
-    session.Send(kAccount, {kAccount}, oneLine);
+    session.Send(kAccount, {kAccount}, 17, oneLine);
     const auto received = server.Messages();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].RcptTos, QStringList{kAccount});
+}
+
+TEST_F(SmtpSessionTest, WorkMeanwhileRunsOnceTheWholeContentIsOnItsWay)
+{
+    SmtpTestServerOptions options;
+    options.RefuseMessage = 2;
+    options.SizeLimit = 100'000;
+    SmtpTestServer server(options);
+    SmtpSession session;
+    session.Connect(Account(server));
+    int runs = 0;
+    const auto count = [&runs] { ++runs; };
+
+    session.Send(MessageWith("1.xml", "1"), count);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(Raised([&] { session.Send(MessageWith("2.xml", "2"), count); })) << "refused after its content";
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(Raised([&] { session.Send(MessageWith("3.xml", Bytes(200'000, 3)), count); })) << "refused in MAIL";
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(server.Messages().size(), 1u);
 }

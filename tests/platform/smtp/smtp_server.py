@@ -8,9 +8,13 @@ Makes WORKDIR/ca.crt (the CA a client must trust), listens on a free port of
 127.0.0.1 only, prints "READY <port>" and serves until standard input closes or
 SIGTERM; prints "UNSUPPORTED <reason>" and ends when this machine's TLS library
 cannot speak the highest TLS version asked for. Each accepted message lands in
-WORKDIR/messages/ as NNNN.eml (the bytes received) and NNNN.json: the envelope,
-the login, the TLS version, the decoded headers, the MIME defects Python's parser
-found, and the attachments, whose decoded bytes are written beside as NNNN-KK.bin.
+WORKDIR/messages/ as NNNN.eml (the bytes received) and NNNN.json: the envelope
+with the MAIL parameters, the login, the TLS version, the decoded headers, the
+MIME defects Python's parser found, and the attachments (the names of
+Content-Disposition and of Content-Type), whose decoded bytes are written beside
+as NNNN-KK.bin; with --discard nothing is kept or decoded, so the server answers
+at once (for timing a client). With --size-limit the server advertises SIZE and
+refuses larger messages with 552, as declared in MAIL or as received.
 The name of every command received, before TLS or after, is appended to
 WORKDIR/commands.txt.
 """
@@ -102,10 +106,11 @@ def check_handshake(server_context, version):
 class Handler:
     """Keeps accepted messages; refuses, drops or never answers the message of a given number."""
 
-    def __init__(self, folder, refuse, drop, stall):
+    def __init__(self, folder, refuse, refuse_reply, drop, stall, discard):
         self.folder = f"{folder}/messages"
         os.makedirs(self.folder, exist_ok=True)
-        self.refuse, self.drop, self.stall = refuse, drop, stall
+        self.refuse, self.refuse_reply, self.drop, self.stall = refuse, refuse_reply, drop, stall
+        self.discard = discard
         self.count = 0
         self.kept = 0
 
@@ -117,13 +122,16 @@ class Handler:
         if self.count == self.stall:
             await asyncio.Event().wait()
         if self.count == self.refuse:
-            return (f"554-5.7.1 Message {self.count} refused\r\n"
-                    "554 5.7.1 by the test server")
+            return self.refuse_reply or (f"554-5.7.1 Message {self.count} refused\r\n"
+                                         "554 5.7.1 by the test server")
+        if self.discard:
+            return "250 2.0.0 OK"
         self.kept += 1
         stem = f"{self.folder}/{self.kept:04d}"
         login = session.auth_data.decode() if isinstance(session.auth_data, bytes) else None
         tls = server.transport.get_extra_info("ssl_object")
-        summary = {"mail_from": envelope.mail_from, "rcpt_tos": envelope.rcpt_tos, "login": login,
+        summary = {"mail_from": envelope.mail_from, "mail_options": envelope.mail_options,
+                   "rcpt_tos": envelope.rcpt_tos, "login": login,
                    "tls": tls.version() if tls else None}
         summary.update(self.decode(stem, envelope.original_content))
         self.write(stem + ".eml", envelope.original_content)
@@ -139,6 +147,7 @@ class Handler:
             name = f"{stem}-{number:02d}.bin"
             self.write(name, part.get_payload(decode=True) or b"")
             attachments.append({"filename": part.get_filename(),
+                                "name": part["content-type"].params.get("name"),
                                 "content_type": part.get_content_type(),
                                 "disposition": part.get_content_disposition(),
                                 "file": os.path.basename(name)})
@@ -153,11 +162,12 @@ class Handler:
         os.rename(path + ".part", path)
 
 
-def authenticator(user, password):
+def authenticator(user, password, refusal):
     def check(server, session, envelope, mechanism, auth_data):
         ok = (isinstance(auth_data, LoginPassword) and auth_data.login == user
               and auth_data.password == password)
-        return AuthResult(success=ok, handled=False, auth_data=auth_data.login if ok else None)
+        return AuthResult(success=ok, handled=False, auth_data=auth_data.login if ok else None,
+                          message=None if ok else refusal)
     return check
 
 
@@ -185,12 +195,16 @@ def parse_arguments():
     p.add_argument("--certificate", choices=("trusted", "untrusted", "wrong-name"),
                    default="trusted")
     p.add_argument("--refuse", type=int, default=0, help="number of the message to refuse")
+    p.add_argument("--refuse-reply", default="", help="the reply refusing it; a 554 by default")
     p.add_argument("--drop", type=int, default=0, help="number of the message to drop")
     p.add_argument("--stall", type=int, default=0, help="number of the message never answered")
     p.add_argument("--silent", action="store_true")
+    p.add_argument("--discard", action="store_true", help="keep no message")
     p.add_argument("--exclude-auth", action="append", default=[])
     p.add_argument("--user", default="tester")
     p.add_argument("--password", default="s3cret-for-tests")
+    p.add_argument("--auth-reply", default=None, help="the reply to a wrong login; a 535 by default")
+    p.add_argument("--size-limit", type=int, default=0, help="largest message taken; none by default")
     versions = ("TLSv1", "TLSv1_1", "TLSv1_2", "TLSv1_3")
     p.add_argument("--tls-min", choices=versions, default="TLSv1_2")
     p.add_argument("--tls-max", choices=versions, default="TLSv1_3")
@@ -205,11 +219,11 @@ async def serve(args):
     except ssl.SSLError as e:
         print("UNSUPPORTED", maximum.name, "cannot be offered:", e, flush=True)
         return
-    handler = Handler(args.workdir, args.refuse, args.drop, args.stall)
-    check = authenticator(args.user.encode(), args.password.encode())
+    handler = Handler(args.workdir, args.refuse, args.refuse_reply, args.drop, args.stall, args.discard)
+    check = authenticator(args.user.encode(), args.password.encode(), args.auth_reply)
 
     def smtp():
-        return SMTP(handler, hostname="localhost", data_size_limit=None,
+        return SMTP(handler, hostname="localhost", data_size_limit=args.size_limit or None,
                     tls_context=None if args.no_starttls else context,
                     require_starttls=not args.no_starttls,
                     authenticator=check, auth_required=True, auth_require_tls=True,

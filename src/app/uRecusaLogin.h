@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/SmtpSession.h"
+
+#include <chrono>
+#include <optional>
+
+// The account whose login the mail server refused for good. It is not tried
+// again for a while, unless the values it logs in with change: a provider that
+// bans an address after repeated failed logins sees one failure, not one a minute.
+class TRecusaLogin {
+public:
+    static constexpr std::chrono::minutes Pausa{30};
+
+    // Whether Conta was refused less than Pausa before Agora.
+    bool EmPausa(const SmtpAccount& Conta, std::chrono::system_clock::time_point Agora) const
+    {
+        return recusa_ && recusa_->Conta == Conta && Agora >= recusa_->Momento && Agora < recusa_->Momento + Pausa;
+    }
+
+    void Registra(const SmtpAccount& Conta, std::chrono::system_clock::time_point Momento)
+    {
+        recusa_ = TRecusa{Conta, Momento};
+    }
+
+    // A login went through.
+    void Esquece() { recusa_.reset(); }
+
+private:
+    struct TRecusa {
+        SmtpAccount Conta;
+        std::chrono::system_clock::time_point Momento;
+    };
+
+    std::optional<TRecusa> recusa_;
+};
