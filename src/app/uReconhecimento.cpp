@@ -19,12 +19,24 @@ void RelataFalha(const std::filesystem::path& arquivo, const char* mensagem)
     std::fflush(stderr);
 }
 
-void Carrega(const TPassoReconhecimento& passo, const std::filesystem::path& arquivo)
+// Empties a step's list; what it raises can wait for the step's next turn.
+void Esvazia(const TPassoReconhecimento& passo)
+{
+    try {
+        passo.Limpa();
+    } catch (...) {
+        // The next file's turn clears it again.
+    }
+}
+
+// Loads the file in a step; false when the load failed, which leaves the
+// step empty.
+bool Carrega(const TPassoReconhecimento& passo, const std::filesystem::path& arquivo)
 {
     try {
         passo.Limpa();
         passo.Carrega(arquivo);
-        return;
+        return true;
     } catch (const EListError& e) {
         RelataFalha(arquivo, e.what());
     } catch (const EFiscalException&) {
@@ -34,11 +46,8 @@ void Carrega(const TPassoReconhecimento& passo, const std::filesystem::path& arq
     } catch (...) {
         RelataFalha(arquivo, "exceção desconhecida");
     }
-    try {
-        passo.Limpa();
-    } catch (...) {
-        // The next file's turn clears it again.
-    }
+    Esvazia(passo);
+    return false;
 }
 
 }  // namespace
@@ -48,10 +57,17 @@ bool TReconhecedor::ArquivoFiscalValido(const QString& Pasta, const QString& Nom
     const std::filesystem::path arquivo = CaminhoSistema(ArquivoNaPasta(Pasta, NomeArquivo));
     if (CheckFileReadiness(arquivo) != FileReadiness::Ready)
         return false;
+    std::vector<const TPassoReconhecimento*> adiante;
     for (const TPassoReconhecimento& passo : passos_) {
-        Carrega(passo, arquivo);
+        const bool carregado = Carrega(passo, arquivo);
         if (passo.Reconhecido())
             return true;
+        if (passo.RespostaAdiante)
+            adiante.push_back(&passo);
+        else if (carregado)
+            Esvazia(passo);
     }
+    for (const TPassoReconhecimento* passo : adiante)
+        Esvazia(*passo);
     return false;
 }

@@ -17,7 +17,11 @@ TPassoReconhecimento PassoLista(Lista& lista)
 template <class Holder>
 TPassoReconhecimento PassoEvento(Holder& holder)
 {
-    return {[&holder] { holder.Evento.Clear(); },
+    return {[&holder] {
+                holder.Evento.Clear();
+                if constexpr (requires { holder.XML; })
+                    std::u16string().swap(holder.XML);
+            },
             [&holder](const std::filesystem::path& arquivo) { holder.LerXML(arquivo); },
             [&holder] { return holder.Evento.Count() > 0; }};
 }
@@ -48,7 +52,8 @@ TPassoReconhecimento PassoCFe(THoldersFiscais& Holders)
     pcnCFe::TCFe& cfe = Holders.SAT.CFe();
     return {[&cfe] { cfe.Clear(); },
             [&cfe](const std::filesystem::path& arquivo) { cfe.LoadFromFile(arquivo); },
-            [] { return false; }};
+            [] { return false; },
+            true};
 }
 
 // A file is a CF-e, receipt or cancellation, when the receipt load found an

@@ -18,7 +18,7 @@
 
 namespace {
 
-enum class TResposta { Sim, Nao, Lanca };
+enum class TResposta { Sim, Nao, Lanca, Adiante };
 
 // Steps that answer as scripted and write down each call ("L1" cleared, "C1" loaded).
 std::vector<TPassoReconhecimento> PassosRoteirizados(const std::vector<TResposta>& respostas, QStringList& chamadas)
@@ -33,7 +33,7 @@ std::vector<TPassoReconhecimento> PassosRoteirizados(const std::vector<TResposta
                               if (resposta == TResposta::Lanca)
                                   throw EFiscalException(u"Não encontrei o atributo: Id");
                           },
-                          [resposta] { return resposta == TResposta::Sim; }});
+                          [resposta] { return resposta == TResposta::Sim; }, resposta == TResposta::Adiante});
     }
     return passos;
 }
@@ -49,10 +49,13 @@ TEST(Reconhecedor, AsksTheStepsInOrderUntilOneRecognisesTheFile)
         QStringList chamadas;
     } casos[] = {
         {{Sim, Sim}, true, {"L1", "C1"}},
-        {{Nao, Sim, Sim}, true, {"L1", "C1", "L2", "C2"}},
-        // A step that raises is cleared once more and the next one asked.
+        // A step that does not recognise the file is emptied at once, and so
+        // is one that raises; one whose answer a later step gives, at the end.
+        {{Nao, Sim, Sim}, true, {"L1", "C1", "L1", "L2", "C2"}},
         {{Lanca, Sim}, true, {"L1", "C1", "L1", "L2", "C2"}},
-        {{Lanca, Nao, Lanca}, false, {"L1", "C1", "L1", "L2", "C2", "L3", "C3", "L3"}},
+        {{Lanca, Nao, Lanca}, false, {"L1", "C1", "L1", "L2", "C2", "L2", "L3", "C3", "L3"}},
+        {{Adiante, Nao}, false, {"L1", "C1", "L2", "C2", "L2", "L1"}},
+        {{Adiante, Sim}, true, {"L1", "C1", "L2", "C2"}},
         {{}, false, {}},
     };
     TPastaTeste pasta;

@@ -22,7 +22,7 @@ void TCFe::Clear()
 
 void TCFe::ClearSessao()
 {
-    FXMLOriginal.clear();
+    std::string().swap(FXMLOriginal);
     NomeArquivo.clear();
     ide.ClearSessao();
     Dest = {};

@@ -16,7 +16,7 @@ void TCFeCanc::Clear()
 
 void TCFeCanc::ClearSessao()
 {
-    FXMLOriginal.clear();
+    std::string().swap(FXMLOriginal);
     NomeArquivo.clear();
     ide.ClearSessao();
     Dest = {};

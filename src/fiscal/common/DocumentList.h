@@ -65,7 +65,7 @@ private:
     bool LoadPieces(std::string plain)
     {
         const auto text = std::make_shared<const std::string>(std::move(plain));
-        const auto budget = std::make_shared<TReadBudget>(text->size());
+        const auto budget = std::make_shared<TReadBudget>(TReadBudget::ForLoad(text->size()));
         TDocumentPieces pieces(*text, Item::Kind);
         while (const std::optional<std::string_view> piece = pieces.Next())
             Add().LerDocumento(text, *piece, budget);

@@ -174,8 +174,13 @@ void AppendCodePoint(std::u16string& text, char32_t codePoint)
 
 std::string AnsiBytesToUtf8(std::string_view bytes)
 {
+    // Sized before it is written: a byte from 0x80 on takes two or three.
+    std::size_t size = bytes.size();
+    for (const char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80)
+            size += AnsiByteToChar(static_cast<unsigned char>(b)) < 0x800 ? 1 : 2;
     std::string text;
-    text.reserve(bytes.size() + bytes.size() / 8);
+    text.reserve(size);
     for (std::size_t i = 0; i < bytes.size();) {
         if (const std::size_t ascii = AfterAsciiBlocks(bytes, i); ascii > i) {
             text.append(bytes.substr(i, ascii - i));

@@ -43,6 +43,21 @@ bool EqualIgnoringCaseAZ(std::string_view a, std::string_view b)
                       [](char x, char y) { return UpperAZ(x) == UpperAZ(y); });
 }
 
+// Calls found(position, hash, close) for each "<" of the text, in order.
+template <class Found>
+void ForEachTag(std::string_view text, Found found)
+{
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    for (const char* at = FindLess(first, last); at != last; at = FindLess(at, last)) {
+        const auto position = static_cast<std::uint32_t>(at - first);
+        const bool close = ++at != last && *at == '/';
+        if (close)
+            ++at;
+        found(position, NameHash(at, last), close);
+    }
+}
+
 } // namespace
 
 TTagIndex::TTag TTagIndex::TTag::Of(std::string_view name, bool close, char ending)
@@ -60,31 +75,28 @@ std::string TTagIndex::TTag::Text() const
     return text;
 }
 
-void TTagIndex::Build(std::string_view text)
+void TTagIndex::Build(std::string_view text, TReadBudget& budget)
 {
     FText = text;
-    FSlots.assign(std::bit_ceil(std::max<std::size_t>(64, text.size() / 32)), TSlot{});
+    FSlots.assign(64, TSlot{});
     FNames = 0;
     // Counted at FBegin[k + 2] for tag k, so that the running sums give
-    // FBegin[k + 1] = the start of tag k, advanced as its positions are placed.
+    // FBegin[k + 1] = the start of tag k, advanced as its positions are
+    // placed; the names are hashed again then rather than kept per tag.
     FBegin.assign(2, 0);
-    FTags.clear();
-    const char* const first = text.data();
-    const char* const last = first + text.size();
-    for (const char* at = FindLess(first, last); at != last; at = FindLess(at, last)) {
-        const auto position = static_cast<std::uint32_t>(at - first);
-        const bool close = ++at != last && *at == '/';
-        if (close)
-            ++at;
-        const std::uint32_t tag = 2 * Insert(NameHash(at, last)) + (close ? 1 : 0);
-        FTags.emplace_back(tag, position);
-        ++FBegin[tag + 2];
-    }
+    std::size_t tags = 0;
+    ForEachTag(text, [&](std::uint32_t, std::uint64_t hash, bool close) {
+        ++FBegin[2 * Insert(hash, budget) + (close ? 1 : 0) + 2];
+        ++tags;
+    });
+    budget.Spend(tags * sizeof(std::uint32_t));
     std::partial_sum(FBegin.begin(), FBegin.end(), FBegin.begin());
-    FPositions.resize(FTags.size());
-    for (const auto& [tag, position] : FTags)
-        FPositions[FBegin[tag + 1]++] = position;
+    FPositions.resize(tags);
+    ForEachTag(text, [&](std::uint32_t position, std::uint64_t hash, bool close) {
+        FPositions[FBegin[2 * NumberOf(hash) + (close ? 1 : 0) + 1]++] = position;
+    });
 }
+
 
 std::size_t TTagIndex::SlotOf(std::uint64_t hash) const
 {
@@ -95,11 +107,13 @@ std::size_t TTagIndex::SlotOf(std::uint64_t hash) const
     return i;
 }
 
-std::uint32_t TTagIndex::Insert(std::uint64_t hash)
+std::uint32_t TTagIndex::Insert(std::uint64_t hash, TReadBudget& budget)
 {
     std::size_t i = SlotOf(hash);
     if (FSlots[i].Hash == hash)
         return FSlots[i].Name;
+    // Its slot (the table at most half full) and its two lists' starts.
+    budget.Spend(2 * sizeof(TSlot) + 2 * sizeof(std::uint32_t));
     if (2 * (FNames + std::size_t{1}) > FSlots.size()) {
         std::vector<TSlot> old(FSlots.size() * 2);
         old.swap(FSlots);

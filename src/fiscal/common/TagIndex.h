@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "fiscal/common/ReadBudget.h"
+
 // The positions of the "<" of a text, grouped by the name that follows each
 // (up to the next ">", blank, ":" or "<", a-z taken as A-Z) and by whether a
 // "/" comes first (an end tag, whose name starts after the "/"), so that the
@@ -34,8 +36,9 @@ public:
     };
 
     // Indexes text, which must stay alive until the next Build; the
-    // buffers of the former text are reused.
-    void Build(std::string_view text);
+    // buffers of the former text are reused. What the index takes (per name
+    // and per tag) is spent from the budget before it is taken.
+    void Build(std::string_view text, TReadBudget& budget);
 
     // The tags filed under the name of the tags with the given Name (see
     // TTag::Of): none when no tag has it.
@@ -53,8 +56,11 @@ private:
 
     // The slot of the hash, or the free slot where it would go.
     std::size_t SlotOf(std::uint64_t hash) const;
-    // The number of the name with the hash, numbering it when new.
-    std::uint32_t Insert(std::uint64_t hash);
+    // The number of the name with the hash, numbering it (spending from the
+    // budget) when new.
+    std::uint32_t Insert(std::uint64_t hash, TReadBudget& budget);
+    // The number of the name with the hash, which is numbered.
+    std::uint32_t NumberOf(std::uint64_t hash) const { return FSlots[SlotOf(hash)].Name; }
 
     std::string_view FText;
     std::vector<TSlot> FSlots;  // open addressing, at most half full
@@ -63,5 +69,4 @@ private:
     // positions are FPositions[FBegin[k]] to FPositions[FBegin[k + 1]].
     std::vector<std::uint32_t> FBegin;
     std::vector<std::uint32_t> FPositions;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> FTags;  // (tag number, position) in text order
 };

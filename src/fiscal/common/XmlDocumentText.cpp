@@ -16,5 +16,8 @@ std::string PlainXmlOfText(std::u16string_view text)
 
 std::string PlainXmlOfFileLines(const std::filesystem::path& file)
 {
-    return PlainXmlForm(JoinTextLines(XmlBytesToUtf8(LoadFileBytes(file))));
+    // One statement each, so that no text outlives the next.
+    std::string text = XmlBytesToUtf8(LoadFileBytes(file));
+    text = JoinTextLines(text);
+    return PlainXmlForm(std::move(text));
 }

@@ -100,7 +100,7 @@ std::size_t TLeitor::TNextOccurrence::Find(const TLeitor& leitor, const TScope& 
 }
 
 TLeitor::TLeitor()
-    : arquivo_{EmptyText(), {}}, grupo_{EmptyText(), {}}, budget_(std::make_shared<TReadBudget>(0))
+    : arquivo_{EmptyText(), {}}, grupo_{EmptyText(), {}}
 {
     FNivel.fill(TTexto{EmptyText(), {}});
 }
@@ -122,16 +122,21 @@ std::string_view TLeitor::TName::Of(std::u16string_view name)
 
 void TLeitor::SetArquivo(std::string text)
 {
-    if (!loadBudget_)
-        budget_ = std::make_shared<TReadBudget>(text.size());
+    documentBudget_ = TReadBudget::ForDocument(text.size());
     auto buffer = std::make_shared<const std::string>(std::move(text));
     arquivo_ = TTexto{buffer, *buffer};
 }
 
 void TLeitor::SetBudget(std::shared_ptr<TReadBudget> budget)
 {
-    budget_ = std::move(budget);
-    loadBudget_ = true;
+    loadBudget_ = std::move(budget);
+}
+
+void TLeitor::SpendItem(std::size_t bytes)
+{
+    documentBudget_.Spend(bytes);
+    if (loadBudget_)
+        loadBudget_->Spend(bytes);
 }
 
 void TLeitor::SetArquivo(const TTexto& texto, std::string_view trecho)
@@ -145,7 +150,7 @@ TLeitor::TScope TLeitor::ScopeOf(std::string_view text)
     if (!Contains(document, text))
         return {text};
     if (indexed_ != arquivo_.Buffer) {
-        index_.Build(document);
+        index_.Build(document, documentBudget_);
         indexed_ = arquivo_.Buffer;
     }
     return {text, static_cast<std::size_t>(text.data() - document.data())};

@@ -31,8 +31,8 @@
 // items already skipped is remembered per level and end tag, so reading every
 // item of a repeated group costs time linear in the document. Tags are looked
 // up in an index of Arquivo's tags built once per document. What the fields
-// read and the lists made take counts against a budget (ReadBudget.h): the
-// document's own, set with Arquivo, or its load's.
+// read and the lists made take counts against the budgets (ReadBudget.h) of
+// the document, set with Arquivo, and of its load.
 class TLeitor {
 public:
     static constexpr int kLevels = 10;
@@ -51,14 +51,14 @@ public:
     TLeitor();
 
     // The whole document, UTF-8. Setting it leaves the levels and Grupo as
-    // they are; the document gets a budget of its own unless the reader
-    // spends its load's.
+    // they are and gives the document its budget, within the load's; without
+    // a load's budget, the document is its load.
     std::string_view Arquivo() const { return arquivo_.View; }
     void SetArquivo(std::string text);
     // The budget of the load the documents read come from.
     void SetBudget(std::shared_ptr<TReadBudget> budget);
-    // Counts a list item the reader made against the budget.
-    void SpendItem(std::size_t bytes) { budget_->Spend(bytes); }
+    // Counts a list item the reader made against the budgets.
+    void SpendItem(std::size_t bytes);
     // Arquivo shared, to be given back after pieces of it were read as Arquivo.
     const TTexto& TextoArquivo() const { return arquivo_; }
     // Arquivo becomes a piece of a text kept before (the piece is copied when
@@ -168,7 +168,7 @@ private:
     std::size_t Find(const TScope& scope, const TNamed& named, const TTag& tag, std::size_t from, std::size_t to,
                      bool ignoreCase) const;
     // Counts the native text a field or attribute read becomes.
-    void SpendText(std::size_t bytes) { budget_->Spend(2 * bytes); }
+    void SpendText(std::size_t bytes) { SpendItem(2 * bytes); }
 
     TTexto arquivo_;
     TTexto grupo_;
@@ -177,7 +177,7 @@ private:
     std::array<TLevelMemo, kLevels + 1> memo_;
     TTagIndex index_;  // of Arquivo's text, built on first use
     std::shared_ptr<const std::string> indexed_;  // the text index_ was built for
-    std::shared_ptr<TReadBudget> budget_;
-    bool loadBudget_ = false;  // the budget is the load's, not the document's
+    TReadBudget documentBudget_ = TReadBudget::ForDocument(0);
+    std::shared_ptr<TReadBudget> loadBudget_;  // null: the document's is its load's
     TName startName_, endName_;
 };

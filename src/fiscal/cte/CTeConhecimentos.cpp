@@ -46,7 +46,7 @@ Conhecimento::Conhecimento(const TConhecimentos& Collection2)
 bool Conhecimento::LerXML(std::u16string_view AXML)
 {
     const auto text = std::make_shared<const std::string>(PlainXmlOfText(AXML));
-    LerDocumento(text, *text, std::make_shared<TReadBudget>(text->size()));
+    LerDocumento(text, *text, nullptr);
     return true;
 }
 

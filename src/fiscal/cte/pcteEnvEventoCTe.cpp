@@ -8,9 +8,7 @@ namespace pcteEventoCTe {
 
 bool TEventoCTe::LerXML(const std::filesystem::path& CaminhoArquivo)
 {
-    std::string texto = PlainXmlOfFileLines(CaminhoArquivo);
-    std::u16string xml = Utf8Text(texto);
-    return Ler(std::move(texto), std::move(xml));
+    return Ler(PlainXmlOfFileLines(CaminhoArquivo), std::nullopt);
 }
 
 bool TEventoCTe::LerXMLFromString(const std::u16string& AXML)
@@ -18,12 +16,13 @@ bool TEventoCTe::LerXMLFromString(const std::u16string& AXML)
     return Ler(PlainXmlOfText(AXML), AXML);
 }
 
-bool TEventoCTe::Ler(std::string texto, std::u16string AXML)
+bool TEventoCTe::Ler(std::string texto, std::optional<std::u16string> AXML)
 {
-    XML = std::move(AXML);
     TRetEventoCTe leitor;
     leitor.Leitor.SetArquivo(std::move(texto));
-    if (!leitor.LerXml())
+    const bool lido = leitor.LerXml();
+    XML = AXML ? std::move(*AXML) : Utf8Text(leitor.Leitor.Arquivo());
+    if (!lido)
         return false;
 
     // The reader is dropped here, so its groups move into the item: what the

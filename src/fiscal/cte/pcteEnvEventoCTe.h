@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "fiscal/common/FiscalObjectList.h"
@@ -35,8 +36,9 @@ public:
     bool LerXMLFromString(const std::u16string& AXML);
 
 private:
-    // The same for a text in its plain form, given too as XML.
-    bool Ler(std::string texto, std::u16string AXML);
+    // The same for a text in its plain form; XML becomes AXML, or that text
+    // when none is given.
+    bool Ler(std::string texto, std::optional<std::u16string> AXML);
 };
 
 }  // namespace pcteEventoCTe

@@ -48,7 +48,7 @@ NotaFiscal::NotaFiscal(const TNotasFiscais& Collection2)
 bool NotaFiscal::LerXML(std::u16string_view AXML)
 {
     const auto text = std::make_shared<const std::string>(PlainXmlOfText(AXML));
-    LerDocumento(text, *text, std::make_shared<TReadBudget>(text->size()));
+    LerDocumento(text, *text, nullptr);
     return true;
 }
 

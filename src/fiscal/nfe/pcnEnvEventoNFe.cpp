@@ -8,9 +8,7 @@ namespace pcnEventoNFe {
 
 bool TEventoNFe::LerXML(const std::filesystem::path& CaminhoArquivo)
 {
-    std::string texto = PlainXmlOfFileLines(CaminhoArquivo);
-    std::u16string xml = Utf8Text(texto);
-    return Ler(std::move(texto), std::move(xml));
+    return Ler(PlainXmlOfFileLines(CaminhoArquivo), std::nullopt);
 }
 
 bool TEventoNFe::LerXMLFromString(std::u16string AXML)
@@ -19,7 +17,7 @@ bool TEventoNFe::LerXMLFromString(std::u16string AXML)
     return Ler(std::move(texto), std::move(AXML));
 }
 
-bool TEventoNFe::Ler(std::string texto, std::u16string AXML)
+bool TEventoNFe::Ler(std::string texto, std::optional<std::u16string> AXML)
 {
     TRetEventoNFe leitura;
     leitura.Leitor.SetArquivo(std::move(texto));
@@ -27,7 +25,7 @@ bool TEventoNFe::Ler(std::string texto, std::u16string AXML)
         return false;
 
     TInfEventoCollectionItem& item = Evento.New();
-    item.XML = std::move(AXML);
+    item.XML = AXML ? std::move(*AXML) : Utf8Text(leitura.Leitor.Arquivo());
     item.InfEvento = std::move(leitura.InfEvento);
     // The item keeps the authority the getter derives, and the fixed
     // conditions of use when the event states none.
