@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     conhecimentos.Clear();
     if (!ReadsOrRaisesAFiscalError([&] { conhecimentos.LoadFromString(text); }))
         return 0;
-    const std::string cut = PlainXmlOfText(text);
-    TDocumentPieces pieces(cut, Conhecimento::Kind);
+    const TXmlText cut = PlainXmlOfText(text);
+    TDocumentPieces pieces(cut.Bytes, Conhecimento::Kind, cut.Encoding);
     int documents = 0;
     while (pieces.Next())
         ++documents;

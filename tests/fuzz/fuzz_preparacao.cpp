@@ -17,12 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::u16string text = AnsiBytesToText(bytes);
     ReadsOrRaisesAFiscalError([&] {
-        const std::string utf8 = XmlBytesToUtf8(std::string(bytes));
-        FuzzCheck(IsStrictUtf8(utf8), "the text of any bytes is valid UTF-8");
-        const std::string plain = PlainXmlForm(utf8);
-        FuzzCheck(IsStrictUtf8(plain), "the plain form of UTF-8 is UTF-8");
-        FuzzCheck(PlainXmlForm(plain) == plain, "a plain form is its own plain form");
-        FuzzCheck(DecodeDocumentEntities(plain).size() <= plain.size(), "entity decoding never lengthens a text");
+        const TXmlText text = XmlBytesToText(std::string(bytes));
+        const bool utf8 = text.Encoding == TTextEncoding::Utf8;
+        FuzzCheck(!utf8 || IsStrictUtf8(text.Bytes), "the UTF-8 text of any bytes is valid UTF-8");
+        const TXmlText plain = PlainXmlForm(text);
+        FuzzCheck(plain.Encoding == text.Encoding, "the plain form keeps the encoding");
+        FuzzCheck(!utf8 || IsStrictUtf8(plain.Bytes), "the plain form of UTF-8 is UTF-8");
+        FuzzCheck(PlainXmlForm(plain).Bytes == plain.Bytes, "a plain form is its own plain form");
+        FuzzCheck(DecodeDocumentEntities(plain.Bytes, plain.Encoding).size() <= plain.Bytes.size(),
+                  "entity decoding never lengthens a text");
     });
     ReadsOrRaisesAFiscalError([&] {
         FuzzCheck(TranslateXmlEntities(bytes, true, false).size() <= bytes.size(),

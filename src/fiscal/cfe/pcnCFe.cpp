@@ -37,9 +37,9 @@ void TCFe::ClearSessao()
 
 bool TCFe::LoadFromFile(const std::filesystem::path& AFileName)
 {
-    std::string texto = CarregaArquivoSAT(AFileName);
+    TXmlText texto = XmlFileLines(AFileName);
     Ler(PlainXmlForm(texto));
-    FXMLOriginal = std::move(texto);
+    FXMLOriginal = std::move(texto.Bytes);
     NomeArquivo = AFileName;
     return true;
 }
@@ -50,10 +50,10 @@ void TCFe::SetXMLString(const std::string& AValue)
     FXMLOriginal = AValue;
 }
 
-void TCFe::Ler(std::string Texto)
+void TCFe::Ler(TXmlText Texto)
 {
     TCFeR reader(*this);
-    reader.Leitor.SetArquivo(std::move(Texto));
+    reader.Leitor.SetArquivo(std::move(Texto.Bytes), Texto.Encoding);
     reader.LerXml();
 }
 

@@ -3,6 +3,7 @@
 #include "fiscal/cfe/pcnCFeComum.h"
 #include "fiscal/common/FiscalCurrency.h"
 #include "fiscal/common/FiscalObjectList.h"
+#include "fiscal/common/XmlEncoding.h"
 #include "fiscal/common/pcnConversaoDocumento.h"
 #include "fiscal/common/pcnConversaoImposto.h"
 #include "fiscal/common/pcnConversaoPagamento.h"
@@ -227,7 +228,7 @@ public:
     // The values of one sale; infCFe and the fixed values of ide and Emit stay.
     void ClearSessao();
 
-    // Reads the file's text (CarregaArquivoSAT) into the model, then keeps it
+    // Reads the file's text (XmlFileLines) into the model, then keeps it
     // as XMLOriginal and the file's name. The file's and the reader's errors
     // propagate and leave NomeArquivo as it was. Always true.
     bool LoadFromFile(const std::filesystem::path& AFileName);
@@ -238,7 +239,7 @@ public:
 
 private:
     // Reads a text in its plain form into the model.
-    void Ler(std::string Texto);
+    void Ler(TXmlText Texto);
 
     std::string FXMLOriginal;
 };

@@ -27,9 +27,9 @@ void TCFeCanc::ClearSessao()
 
 bool TCFeCanc::LoadFromFile(const std::filesystem::path& AFileName)
 {
-    std::string texto = pcnCFe::CarregaArquivoSAT(AFileName);
+    TXmlText texto = XmlFileLines(AFileName);
     Ler(PlainXmlForm(texto));
-    FXMLOriginal = std::move(texto);
+    FXMLOriginal = std::move(texto.Bytes);
     NomeArquivo = AFileName;
     return true;
 }
@@ -40,10 +40,10 @@ void TCFeCanc::SetXMLString(const std::string& AValue)
     FXMLOriginal = AValue;
 }
 
-void TCFeCanc::Ler(std::string Texto)
+void TCFeCanc::Ler(TXmlText Texto)
 {
     TCFeCancR reader(*this);
-    reader.Leitor.SetArquivo(std::move(Texto));
+    reader.Leitor.SetArquivo(std::move(Texto.Bytes), Texto.Encoding);
     reader.LerXml();
 }
 

@@ -69,7 +69,7 @@ public:
 
 private:
     // Reads a text in its plain form into the model.
-    void Ler(std::string Texto);
+    void Ler(TXmlText Texto);
 
     std::string FXMLOriginal;
 };

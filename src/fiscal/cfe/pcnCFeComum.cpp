@@ -1,9 +1,6 @@
 #include "fiscal/cfe/pcnCFeComum.h"
 
-#include "fiscal/common/CodePage.h"
 #include "fiscal/common/FiscalUtilStrings.h"
-#include "fiscal/common/TextFile.h"
-#include "fiscal/common/XmlEncoding.h"
 
 #include <cmath>
 
@@ -41,11 +38,6 @@ void TIdeSAT::ClearSessao()
 std::u16string ChaveDoId(std::u16string_view Id)
 {
     return RemoveAllOccurrences(u"CFE", UpperAZ(Id));
-}
-
-std::string CarregaArquivoSAT(const std::filesystem::path& AFileName)
-{
-    return JoinTextLines(XmlBytesToUtf8(LoadFileBytes(AFileName)));
 }
 
 }  // namespace pcnCFe

@@ -4,7 +4,6 @@
 #include "fiscal/common/FiscalObjectList.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -69,9 +68,5 @@ using TobsFiscoCollection = TFiscalObjectList<TobsFiscoCollectionItem>;
 // The key of an infCFe Id: upper-cased (a to z) without any "CFE".
 std::u16string ChaveDoId(std::u16string_view Id);
 
-// A receipt file's text as the SAT models load it: in UTF-8 (XmlEncoding.h),
-// read as lines joined with CR LF. Raises EFOpenError for a file that cannot
-// be read.
-std::string CarregaArquivoSAT(const std::filesystem::path& AFileName);
 
 }  // namespace pcnCFe

@@ -2,7 +2,6 @@
 
 #include "fiscal/cfe/pcnCFeCampos.h"
 #include "fiscal/cfe/pcnCFeItens.h"
-#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/common/RepeatedGroups.h"
@@ -24,12 +23,12 @@ Currency VersaoDoAtributo(TLeitor& Leitor, std::u16string_view Atributo, Currenc
 
 // The number of an item group: from after "nItem=" and its opening quote up
 // to the next quote.
-std::int32_t NumeroItem(std::string_view Item)
+std::int32_t NumeroItem(const TLeitor& Leitor, std::string_view Item)
 {
     const std::size_t atributo = Item.find("nItem=");
     const std::size_t inicio = std::min(atributo + 7, Item.size());
     const std::size_t fim = Item.find('"', inicio);
-    return StrToInt(Utf8Text(fim == std::string_view::npos ? std::string_view() : Item.substr(inicio, fim - inicio)));
+    return StrToInt(Leitor.Texto(fim == std::string_view::npos ? std::string_view() : Item.substr(inicio, fim - inicio)));
 }
 
 }  // namespace
@@ -108,7 +107,7 @@ void TCFeR::LerItens(const TLeitor::TTexto& Documento)
 void TCFeR::LerItem(const TLeitor::TTexto& Documento, std::string_view Item)
 {
     Leitor.SetArquivo(Documento, Item);
-    const std::int32_t numero = NumeroItem(Item);
+    const std::int32_t numero = NumeroItem(Leitor, Item);
     Leitor.rExtrai(1, u"det");
     TDetCollectionItem& det = NewItem(Leitor, CFe.Det);
     det.nItem = numero;

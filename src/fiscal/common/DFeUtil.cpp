@@ -20,14 +20,13 @@ std::u16string EncodeXmlAsUtf8(std::u16string_view s)
     return text;
 }
 
-std::string Utf8XmlBytes(std::string_view utf8)
+std::string Utf8XmlBytes(std::string_view text, TTextEncoding encoding)
 {
+    const std::string utf8 = encoding == TTextEncoding::Utf8 ? std::string(text) : AnsiBytesToUtf8(text);
     // 50 characters take at most 200 bytes.
-    if (DeclaresUtf8Encoding(Utf8Text(utf8.substr(0, 200))))
-        return std::string(utf8);
-    std::string bytes = TextToUtf8Bytes(kUtf8XmlDeclaration);
-    bytes.append(utf8);
-    return bytes;
+    if (DeclaresUtf8Encoding(NativeText(text.substr(0, 200), encoding)))
+        return utf8;
+    return TextToUtf8Bytes(kUtf8XmlDeclaration) + utf8;
 }
 
 std::u16string ExtractXmlDeclaration(std::u16string_view s)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fiscal/common/XmlEncoding.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,9 +16,9 @@ bool DeclaresUtf8Encoding(std::u16string_view s);
 // s when it declares UTF-8; otherwise the UTF-8 declaration followed by the
 // UTF-8 bytes of s, one character per byte.
 std::u16string EncodeXmlAsUtf8(std::u16string_view s);
-// EncodeXmlAsUtf8 of a UTF-8 text, as the bytes of its UTF-8 form: the text
-// itself when it declares UTF-8, otherwise behind the UTF-8 declaration.
-std::string Utf8XmlBytes(std::string_view utf8);
+// EncodeXmlAsUtf8 of an 8-bit text, as the bytes of its UTF-8 form: its UTF-8
+// bytes, behind the UTF-8 declaration unless it declares UTF-8.
+std::string Utf8XmlBytes(std::string_view text, TTextEncoding encoding);
 // From the first "<?" to the first "?>" after it; empty when there is none.
 std::u16string ExtractXmlDeclaration(std::u16string_view s);
 // s without the first (or every) occurrence of its declaration.

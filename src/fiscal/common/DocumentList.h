@@ -62,13 +62,13 @@ protected:
 
 private:
     // The documents share the text they were cut from, and one budget.
-    bool LoadPieces(std::string plain)
+    bool LoadPieces(TXmlText plain)
     {
-        const auto text = std::make_shared<const std::string>(std::move(plain));
+        const auto text = std::make_shared<const std::string>(std::move(plain.Bytes));
         const auto budget = std::make_shared<TReadBudget>(TReadBudget::ForLoad(text->size()));
-        TDocumentPieces pieces(*text, Item::Kind);
+        TDocumentPieces pieces(*text, Item::Kind, plain.Encoding);
         while (const std::optional<std::string_view> piece = pieces.Next())
-            Add().LerDocumento(text, *piece, budget);
+            Add().LerDocumento(text, *piece, plain.Encoding, budget);
         return Count() > 0;
     }
 

@@ -26,13 +26,14 @@ std::size_t TDocumentPieces::TTagSearch::Find(std::string_view text, std::size_t
     return FHit;
 }
 
-TDocumentPieces::TDocumentPieces(std::string_view text, const TDocumentKind& kind)
-    : TDocumentPieces(text, FormOf(text, kind))
+TDocumentPieces::TDocumentPieces(std::string_view text, const TDocumentKind& kind, TTextEncoding encoding)
+    : TDocumentPieces(text, FormOf(text, kind), encoding)
 {
 }
 
-TDocumentPieces::TDocumentPieces(std::string_view text, const TDocumentEndTags& form)
+TDocumentPieces::TDocumentPieces(std::string_view text, const TDocumentEndTags& form, TTextEncoding encoding)
     : FText(text),
+      FEncoding(encoding),
       FEnd(text.size()),
       FDocument(form.Document),
       FFirstWrapper(form.Wrappers[0]),
@@ -50,10 +51,7 @@ std::optional<std::string_view> TDocumentPieces::Next()
         cut = wrapper + FFirstWrapper.Length();
     else if (const std::size_t second = FSecondWrapper.Find(FText, FCur); second != std::string_view::npos)
         cut = second + FSecondWrapper.Length();
-    // One character after the cut, which may take several bytes.
-    std::size_t after = std::min(cut + 1, FEnd);
-    while (after < FEnd && (static_cast<unsigned char>(FText[after]) & 0xC0) == 0x80)
-        ++after;
+    const std::size_t after = AfterCharacters(FText.substr(0, FEnd), cut, 1, FEncoding);
     const std::string_view piece = FText.substr(FCur, after - FCur);
     FCur = cut;
     while (FCur < FEnd && IsBlank(static_cast<unsigned char>(FText[FCur])))

@@ -1,24 +1,25 @@
 #pragma once
 
 #include "fiscal/common/DocumentKind.h"
+#include "fiscal/common/XmlEncoding.h"
 
 #include <optional>
 #include <string_view>
 
 // Cuts an 8-bit text into the pieces of its documents. Each piece ends one
-// character after the first wrapper end tag of the rest of the text (the
+// character (in the text's encoding) after the first wrapper end tag of the rest of the text (the
 // second when the first does not occur), else one character after the
 // document end tag; that character also starts the rest, which loses its
 // characters 0 to 32 at both ends. Pieces are views into the text; each end
 // tag is searched once per occurrence, so a text is cut in linear time.
 class TDocumentPieces {
 public:
-    TDocumentPieces(std::string_view text, const TDocumentKind& kind);
+    TDocumentPieces(std::string_view text, const TDocumentKind& kind, TTextEncoding encoding);
 
     std::optional<std::string_view> Next();
 
 private:
-    TDocumentPieces(std::string_view text, const TDocumentEndTags& form);
+    TDocumentPieces(std::string_view text, const TDocumentEndTags& form, TTextEncoding encoding);
 
     // The next occurrence of a tag at or after a position that only moves forward.
     class TTagSearch {
@@ -34,6 +35,7 @@ private:
     };
 
     std::string_view FText;
+    TTextEncoding FEncoding;
     std::size_t FCur = 0;
     std::size_t FEnd;
     TTagSearch FDocument;

@@ -58,7 +58,7 @@ void TFiscalDocument::SetXMLOriginal(std::u16string_view value)
 const std::u16string& TFiscalDocument::XMLOriginal() const
 {
     if (FFile) {
-        FXMLOriginal = AnsiBytesToText(Utf8XmlBytes(FDocument));
+        FXMLOriginal = AnsiBytesToText(Utf8XmlBytes(FDocument, FEncoding));
         FInUtf8Form = true;
         FFile.reset();
         FDocument = {};
@@ -76,12 +76,13 @@ const std::u16string& TFiscalDocument::XMLAssinado() const
 }
 
 std::string TFiscalDocument::PrepareForReading(std::shared_ptr<const std::string> file, std::string_view document,
-                                               const TDocumentKind& kind)
+                                               TTextEncoding encoding, const TDocumentKind& kind)
 {
     FFile = std::move(file);
     FDocument = document;
+    FEncoding = encoding;
     FXMLOriginal.clear();
-    std::string text = DecodeDocumentEntities(document);
+    std::string text = DecodeDocumentEntities(document, encoding);
     UseLineFeeds(text);
     EraseAll(text, kind.NamespaceDeclaration);
     return text;

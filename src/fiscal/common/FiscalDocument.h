@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fiscal/common/DocumentKind.h"
+#include "fiscal/common/XmlEncoding.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,16 +30,17 @@ protected:
     TFiscalDocument& operator=(const TFiscalDocument&) = delete;
 
     // Keeps the document, a piece of a file's plain text (shared, not
-    // copied), as XMLOriginal and gives the text the kind's reader reads:
-    // its entities decoded, its line ends LF, without the kind's namespace
-    // declaration.
+    // copied), as XMLOriginal and gives the text the kind's reader reads, in
+    // the same encoding: its entities decoded, its line ends LF, without the
+    // kind's namespace declaration.
     std::string PrepareForReading(std::shared_ptr<const std::string> file, std::string_view document,
-                                  const TDocumentKind& kind);
+                                  TTextEncoding encoding, const TDocumentKind& kind);
 
 private:
     // The document's plain text until XMLOriginal is first asked for.
     mutable std::shared_ptr<const std::string> FFile;
     mutable std::string_view FDocument;
+    TTextEncoding FEncoding = TTextEncoding::Utf8;
     // XMLOriginal once asked for, or as set.
     mutable std::u16string FXMLOriginal;
     mutable bool FInUtf8Form = true;

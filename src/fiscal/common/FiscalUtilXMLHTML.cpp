@@ -89,10 +89,10 @@ void DecodeEntities(std::span<const Replacement> table, std::basic_string_view<C
 // its digits (from after "&#x" to its ";", the end of the value or the next
 // "&") read as Windows-1252 byte pairs, or the digits themselves when they
 // are not pairs of hexadecimal digits. Returns the length taken.
-std::size_t AppendIrregularReference(std::u16string& out, std::string_view value)
+std::size_t AppendIrregularReference(std::u16string& out, std::string_view value, TTextEncoding encoding)
 {
     const std::size_t end = std::min(value.find(';'), value.find('&', 1));
-    const std::u16string wide = Utf8Text(value.substr(3, end == npos ? npos : end - 3));
+    const std::u16string wide = NativeText(value.substr(3, end == npos ? npos : end - 3), encoding);
     std::string bytes;
     if (TryHexPairsToBytes(wide, bytes))
         AppendAnsiBytes(out, bytes);
@@ -105,24 +105,24 @@ std::size_t AppendIrregularReference(std::u16string& out, std::string_view value
 // "&#" and decimal digits, or "&#x" and hexadecimal digits, then ";", naming
 // a character become it; other "&#x" text becomes what
 // AppendIrregularReference gives; everything else is copied.
-void AppendWithReferences(std::u16string& out, std::string_view value)
+void AppendWithReferences(std::u16string& out, std::string_view value, TTextEncoding encoding)
 {
     std::size_t copied = 0;
     for (std::size_t at = value.find("&#"); at != npos; at = value.find("&#", at)) {
-        AppendUtf8Text(out, value.substr(copied, at - copied));
+        AppendNativeText(out, value.substr(copied, at - copied), encoding);
         const std::string_view rest = value.substr(at);
         if (const std::optional<TCharacterReference> reference = NumericReferenceAt(rest)) {
             AppendCodePoint(out, reference->CodePoint);
             at += reference->Length;
         } else if (rest.starts_with("&#x")) {
-            at += AppendIrregularReference(out, rest);
+            at += AppendIrregularReference(out, rest, encoding);
         } else {
             out += u"&#";
             at += 2;
         }
         copied = at;
     }
-    AppendUtf8Text(out, value.substr(copied));
+    AppendNativeText(out, value.substr(copied), encoding);
 }
 
 std::string_view TrimmedBytes(std::string_view s)
@@ -247,13 +247,13 @@ std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool ut
     return text;
 }
 
-std::string DecodeDocumentEntities(std::string_view text)
+std::string DecodeDocumentEntities(std::string_view text, TTextEncoding encoding)
 {
     std::string decoded;
     decoded.reserve(text.size());
     DecodeEntities(
         kDocumentEntities, text, [&](std::string_view piece) { decoded += piece; },
-        [&](char16_t c) { AppendUtf8(decoded, c); });
+        [&](char16_t c) { AppendEncoded(decoded, c, encoding); });
     return decoded;
 }
 
@@ -265,10 +265,10 @@ std::u16string ReplaceAllIfPresent(std::u16string_view s, std::u16string_view ol
 
 std::u16string DecodeXmlValue(std::u16string_view s)
 {
-    return DecodeXmlValue(std::string_view(TextToUtf8Bytes(s)));
+    return DecodeXmlValue(std::string_view(TextToUtf8Bytes(s)), TTextEncoding::Utf8);
 }
 
-std::u16string DecodeXmlValue(std::string_view s)
+std::u16string DecodeXmlValue(std::string_view s, TTextEncoding encoding)
 {
     std::u16string value;
     if (const std::size_t cdata = s.find('<') == npos ? npos : s.find("<![CDATA["); cdata != npos) {
@@ -276,12 +276,12 @@ std::u16string DecodeXmlValue(std::string_view s)
         text.erase(cdata, 9);
         if (const std::size_t end = text.find("]]>"); end != npos)
             text.erase(end, 3);
-        AppendUtf8Text(value, text);
+        AppendNativeText(value, text, encoding);
         return TrimmedInPlace(std::move(value));
     }
     if (s.find('&') == npos) {
         // Blanks are single bytes in UTF-8: the value is trimmed before it is decoded.
-        AppendUtf8Text(value, TrimmedBytes(s));
+        AppendNativeText(value, TrimmedBytes(s), encoding);
         return value;
     }
     std::string entities;
@@ -290,7 +290,7 @@ std::u16string DecodeXmlValue(std::string_view s)
         kValueEntities, s, [&](std::string_view piece) { entities += piece; },
         [&](char16_t c) { entities.push_back(static_cast<char>(c)); });
     value.reserve(entities.size());
-    AppendWithReferences(value, entities);
+    AppendWithReferences(value, entities, encoding);
     return TrimmedInPlace(std::move(value));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fiscal/common/XmlEncoding.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,9 +19,9 @@
 // widened and & < > " ' become entities.
 std::u16string TranslateXmlEntities(std::string_view bytes, bool decode, bool utf8);
 
-// TranslateXmlEntities decoding, on UTF-8 text and giving UTF-8 text: the 33
-// entities replaced one after another, each over the whole text.
-std::string DecodeDocumentEntities(std::string_view text);
+// TranslateXmlEntities decoding, on 8-bit text and giving it in the same
+// encoding: the 33 entities replaced one after another, each over the whole text.
+std::string DecodeDocumentEntities(std::string_view text, TTextEncoding encoding);
 
 // s unchanged when oldText does not occur, otherwise every occurrence replaced.
 std::u16string ReplaceAllIfPresent(std::u16string_view s, std::u16string_view oldText,
@@ -40,9 +42,9 @@ std::optional<TCharacterReference> NumericReferenceAt(std::string_view text);
 // character reference ("&#227;", "&#xE3;") becomes its character; "&#x" text
 // that is no reference becomes its digits read as Windows-1252 byte pairs
 // (or the digits themselves when they are not hexadecimal). Trimmed. The
-// second form decodes a UTF-8 value.
+// second form decodes an 8-bit value.
 std::u16string DecodeXmlValue(std::u16string_view s);
-std::u16string DecodeXmlValue(std::string_view s);
+std::u16string DecodeXmlValue(std::string_view s, TTextEncoding encoding);
 
 // Optional accent removal, narrowing, entity encoding, optional collapsing of
 // blank runs into one blank, line breaks unified to lineBreak when it is not

@@ -1,23 +1,27 @@
 #include "fiscal/common/XmlDocumentText.h"
 
 #include "fiscal/common/TextFile.h"
-#include "fiscal/common/XmlEncoding.h"
 #include "fiscal/common/XmlPlainForm.h"
 
-std::string PlainXmlOfBytes(std::string bytes)
+TXmlText PlainXmlOfBytes(std::string bytes)
 {
-    return PlainXmlForm(XmlBytesToUtf8(std::move(bytes)));
+    return PlainXmlForm(XmlBytesToText(std::move(bytes)));
 }
 
-std::string PlainXmlOfText(std::u16string_view text)
+TXmlText PlainXmlOfText(std::u16string_view text)
 {
-    return PlainXmlForm(XmlTextToUtf8(text));
+    return PlainXmlForm(XmlTextOf(text));
 }
 
-std::string PlainXmlOfFileLines(const std::filesystem::path& file)
+TXmlText XmlFileLines(const std::filesystem::path& file)
 {
     // One statement each, so that no text outlives the next.
-    std::string text = XmlBytesToUtf8(LoadFileBytes(file));
-    text = JoinTextLines(text);
-    return PlainXmlForm(std::move(text));
+    TXmlText text = XmlBytesToText(LoadFileBytes(file));
+    text.Bytes = JoinTextLines(text.Bytes);
+    return text;
+}
+
+TXmlText PlainXmlOfFileLines(const std::filesystem::path& file)
+{
+    return PlainXmlForm(XmlFileLines(file));
 }

@@ -82,35 +82,74 @@ TXmlEncoding DetectXmlEncoding(std::string_view bytes)
     return ByContent(bytes);
 }
 
-std::string XmlBytesToUtf8(std::string bytes)
+TXmlText XmlBytesToText(std::string bytes)
 {
     const std::string_view view(bytes);
     const bool marked = view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF");
     switch (DetectXmlEncoding(bytes)) {
     case TXmlEncoding::Utf8:
-        return bytes;
+        return {std::move(bytes)};
     case TXmlEncoding::Utf8WithMark:
         if (IsStrictUtf8(view.substr(kUtf8Mark.size()))) {
             bytes.erase(0, kUtf8Mark.size());
-            return bytes;
+            return {std::move(bytes)};
         }
-        return Utf8BytesReplacing(view.substr(kUtf8Mark.size()));
+        return {Utf8BytesReplacing(view.substr(kUtf8Mark.size()))};
     case TXmlEncoding::Utf16LE:
-        return Utf16BytesToUtf8(view.substr(marked ? 2 : 0), false);
+        return {Utf16BytesToUtf8(view.substr(marked ? 2 : 0), false)};
     case TXmlEncoding::Utf16BE:
-        return Utf16BytesToUtf8(view.substr(marked ? 2 : 0), true);
+        return {Utf16BytesToUtf8(view.substr(marked ? 2 : 0), true)};
     case TXmlEncoding::Windows1252:
         break;
     }
-    return AnsiBytesToUtf8(bytes);
+    return {std::move(bytes), TTextEncoding::Windows1252};
 }
 
-std::string XmlTextToUtf8(std::u16string_view text)
+TXmlText XmlTextOf(std::u16string_view text)
 {
     if (text.starts_with(u'\uFEFF'))
         text.remove_prefix(1);
     std::string bytes = TextToAnsiBytes(text);
     const bool lossless = std::equal(text.begin(), text.end(), bytes.begin(),
                                      [](char16_t c, char b) { return b != '?' || c == u'?'; });
-    return lossless ? XmlBytesToUtf8(std::move(bytes)) : TextToUtf8Bytes(text);
+    return lossless ? XmlBytesToText(std::move(bytes)) : TXmlText{TextToUtf8Bytes(text)};
+}
+
+void AppendNativeText(std::u16string& out, std::string_view bytes, TTextEncoding encoding)
+{
+    if (encoding == TTextEncoding::Utf8)
+        AppendUtf8Text(out, bytes);
+    else
+        AppendAnsiBytes(out, bytes);
+}
+
+std::u16string NativeText(std::string_view bytes, TTextEncoding encoding)
+{
+    std::u16string text;
+    AppendNativeText(text, bytes, encoding);
+    return text;
+}
+
+bool AppendEncoded(std::string& out, char32_t c, TTextEncoding encoding)
+{
+    if (encoding == TTextEncoding::Utf8) {
+        AppendUtf8(out, c);
+        return true;
+    }
+    const char byte = c < 0x10000 ? AnsiCharToByte(static_cast<char16_t>(c)) : '?';
+    if (byte == '?' && c != U'?')
+        return false;
+    out.push_back(byte);
+    return true;
+}
+
+std::size_t AfterCharacters(std::string_view text, std::size_t at, std::size_t count, TTextEncoding encoding)
+{
+    if (encoding == TTextEncoding::Windows1252)
+        return count > text.size() - std::min(at, text.size()) ? text.size() : at + count;
+    for (; count > 0 && at < text.size(); --count)
+        do
+            ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    return at;
 }

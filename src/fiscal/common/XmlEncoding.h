@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,13 +14,32 @@
 enum class TXmlEncoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE, Windows1252 };
 TXmlEncoding DetectXmlEncoding(std::string_view bytes);
 
-// The document's text in UTF-8, without a byte-order mark. Text declared
-// UTF-8 that is not valid UTF-8 is read as Windows-1252, all of it; after a
-// UTF-8 mark each invalid sequence becomes U+FFFD. Bytes that are already
-// what the result holds are given back without a copy.
-std::string XmlBytesToUtf8(std::string bytes);
+// How the readers hold a document: as 8-bit text, UTF-8 or Windows-1252.
+enum class TTextEncoding : std::uint8_t { Utf8, Windows1252 };
 
-// A document given as native text (a leading byte-order mark dropped): its characters when some lie outside
-// Windows-1252; otherwise the text narrowed to its bytes and read as above
-// (a text holding a UTF-8 file's bytes one per character is decoded).
-std::string XmlTextToUtf8(std::u16string_view text);
+struct TXmlText {
+    std::string Bytes;
+    TTextEncoding Encoding = TTextEncoding::Utf8;
+};
+
+// The document's text without a byte-order mark: Windows-1252 bytes as they
+// are; anything else in UTF-8. Text declared UTF-8 that is not valid UTF-8
+// is Windows-1252, all of it; after a UTF-8 mark each invalid sequence
+// becomes U+FFFD. Bytes that are already what the result holds are given
+// back without a copy.
+TXmlText XmlBytesToText(std::string bytes);
+
+// A document given as native text (a leading byte-order mark dropped): its
+// characters when some lie outside Windows-1252; otherwise the text narrowed
+// to its bytes and read as above (a text holding a UTF-8 file's bytes one per
+// character is decoded).
+TXmlText XmlTextOf(std::u16string_view text);
+
+// The native text of 8-bit text.
+void AppendNativeText(std::u16string& out, std::string_view bytes, TTextEncoding encoding);
+std::u16string NativeText(std::string_view bytes, TTextEncoding encoding);
+// A character appended in the encoding; false, with nothing appended, for a
+// character Windows-1252 lacks.
+bool AppendEncoded(std::string& out, char32_t c, TTextEncoding encoding);
+// The index count characters after index at (the end of text when fewer are left).
+std::size_t AfterCharacters(std::string_view text, std::size_t at, std::size_t count, TTextEncoding encoding);

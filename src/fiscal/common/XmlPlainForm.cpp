@@ -2,6 +2,7 @@
 
 #include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
+#include "fiscal/common/XmlEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -55,9 +56,11 @@ std::optional<TCharacterReference> ReferenceAt(std::string_view text)
     return NumericReferenceAt(text);
 }
 
-// A character of text or of an attribute value, written plainly. A carriage
-// return stays a reference, so that line ends read alike can be told from it.
-void AppendCharacter(std::string& out, char32_t c, bool inAttribute)
+// A character of text or of an attribute value, written plainly in the
+// text's encoding; false, with nothing written, when the encoding lacks it.
+// A carriage return stays a reference, so that line ends read alike can be
+// told from it.
+bool AppendCharacter(std::string& out, char32_t c, bool inAttribute, TTextEncoding encoding)
 {
     if (c == '\r')
         out += "&#13;";
@@ -68,7 +71,8 @@ void AppendCharacter(std::string& out, char32_t c, bool inAttribute)
     else if (c == '"' && inAttribute)
         out += "&quot;";
     else
-        AppendUtf8(out, c);
+        return AppendEncoded(out, c, encoding);
+    return true;
 }
 
 // The index of the first c in text from `from` on; the text's length when none.
@@ -104,7 +108,7 @@ struct TName {
 // what is read, and into a text of its own from the first place it would.
 class TPlainWriter {
 public:
-    explicit TPlainWriter(std::string& text) : FIn(text) {}
+    TPlainWriter(std::string& text, TTextEncoding encoding) : FIn(text), FEncoding(encoding) {}
 
     std::string Run();
 
@@ -126,6 +130,7 @@ private:
     void Unbind();
 
     std::string& FIn;
+    const TTextEncoding FEncoding;
     std::size_t FCopied = 0;  // the input taken up to here
     std::size_t FWritten = 0;  // the plain form written over the input up to here
     std::string FOut;  // the plain form once it grew beyond what was read
@@ -204,8 +209,8 @@ std::size_t TPlainWriter::Reference(std::size_t at)
     if (!reference)
         return at + 1;
     FScratch.clear();
-    AppendCharacter(FScratch, reference->CodePoint, false);
-    Replace(at, at + reference->Length, FScratch);
+    if (AppendCharacter(FScratch, reference->CodePoint, false, FEncoding))
+        Replace(at, at + reference->Length, FScratch);
     return at + reference->Length;
 }
 
@@ -246,7 +251,7 @@ std::size_t TPlainWriter::Cdata(std::size_t at)
     FScratch.clear();
     for (const char c : in.substr(at + open.size(), end - at - open.size())) {
         if (c == '&' || c == '<')
-            AppendCharacter(FScratch, static_cast<unsigned char>(c), false);
+            AppendCharacter(FScratch, static_cast<unsigned char>(c), false, FEncoding);
         else
             FScratch.push_back(c);
     }
@@ -378,7 +383,8 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
             for (std::size_t k = 0; k < value.size();) {
                 if (const std::optional<TCharacterReference> reference =
                         value[k] == '&' ? ReferenceAt(value.substr(k)) : std::nullopt) {
-                    AppendCharacter(FScratch, reference->CodePoint, true);
+                    if (!AppendCharacter(FScratch, reference->CodePoint, true, FEncoding))
+                        FScratch += value.substr(k, reference->Length);
                     k += reference->Length;
                 } else if (value[k] == '"') {
                     FScratch += "&quot;";
@@ -406,7 +412,7 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
 
 } // namespace
 
-std::string PlainXmlForm(std::string text)
+TXmlText PlainXmlForm(TXmlText text)
 {
-    return TPlainWriter(text).Run();
+    return {TPlainWriter(text.Bytes, text.Encoding).Run(), text.Encoding};
 }

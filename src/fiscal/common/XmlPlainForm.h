@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include "fiscal/common/XmlEncoding.h"
 
-// The plain form of an XML text in UTF-8: one way of writing what every
+// The plain form of an XML text: one way of writing what every
 // equivalent form of it says, so that the tag reader's literal search reads
 // all of them alike.
 //  - Start tags as "<name>" or "<name a=\"v\" b=\"w\">": one blank before
@@ -19,4 +19,4 @@
 // Everything else stays as written, text that is not well-formed markup
 // included, so the plain form of a plain text is the text itself (given back
 // without a copy). Linear in the text's length.
-std::string PlainXmlForm(std::string text);
+TXmlText PlainXmlForm(TXmlText text);

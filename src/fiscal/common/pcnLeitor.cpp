@@ -57,16 +57,6 @@ constexpr char UpperAZ(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 
-// The index count characters after index at (the end of text when fewer are left).
-std::size_t AfterCharacters(std::string_view text, std::size_t at, std::size_t count)
-{
-    for (; count > 0 && at < text.size(); --count)
-        do
-            ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
-    return at;
-}
-
 // The first occurrence of pattern in text from `from` on, ignoring the case of a-z when asked.
 std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t from, bool ignoreCase)
 {
@@ -105,7 +95,7 @@ TLeitor::TLeitor()
     FNivel.fill(TTexto{EmptyText(), {}});
 }
 
-std::string_view TLeitor::TName::Of(std::u16string_view name)
+std::string_view TLeitor::TName::Of(std::u16string_view name, TTextEncoding encoding)
 {
     if (name.size() <= Short.size()) {
         char16_t all = 0;
@@ -116,15 +106,15 @@ std::string_view TLeitor::TName::Of(std::u16string_view name)
         if (all < 0x80)
             return std::string_view(Short.data(), name.size());
     }
-    Long = TextToUtf8Bytes(name);
+    Long = encoding == TTextEncoding::Utf8 ? TextToUtf8Bytes(name) : TextToAnsiBytes(name);
     return Long;
 }
 
-void TLeitor::SetArquivo(std::string text)
+void TLeitor::SetArquivo(std::string text, TTextEncoding encoding)
 {
     documentBudget_ = TReadBudget::ForDocument(text.size());
     auto buffer = std::make_shared<const std::string>(std::move(text));
-    arquivo_ = TTexto{buffer, *buffer};
+    arquivo_ = TTexto{buffer, *buffer, encoding};
 }
 
 void TLeitor::SetBudget(std::shared_ptr<TReadBudget> budget)
@@ -142,6 +132,7 @@ void TLeitor::SpendItem(std::size_t bytes)
 void TLeitor::SetArquivo(const TTexto& texto, std::string_view trecho)
 {
     arquivo_ = Contains(*texto.Buffer, trecho) ? TTexto{texto.Buffer, trecho} : Share(trecho);
+    arquivo_.Encoding = texto.Encoding;
 }
 
 TLeitor::TScope TLeitor::ScopeOf(std::string_view text)
@@ -193,7 +184,7 @@ bool TLeitor::CarregarArquivo(const std::filesystem::path& CaminhoArquivo)
 bool TLeitor::CarregarArquivo(std::istream& Stream)
 {
     const std::string bytes{std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
-    SetArquivo(AnsiBytesToUtf8(bytes));
+    SetArquivo(bytes, TTextEncoding::Windows1252);
     return true;
 }
 
@@ -230,7 +221,7 @@ std::size_t TLeitor::SkipItems(TEndTagMemo& memo, const TScope& parent, const TN
         if (at == npos) {
             const std::size_t left = parent.Text.size() - memo.Offset;
             const auto remaining = static_cast<std::size_t>(skips - memo.ItemsSkipped);
-            memo.Offset = AfterCharacters(parent.Text, memo.Offset, remaining > left / drop ? left : remaining * drop);
+            memo.Offset = AfterCharacters(parent.Text, memo.Offset, remaining > left / drop ? left : remaining * drop, Encoding());
             memo.ItemsSkipped = skips;
             break;
         }
@@ -256,8 +247,8 @@ void TLeitor::SetNivel(int nivel, std::string_view text)
 std::string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std::u16string_view TagFim, int item)
 {
     CheckLevel(nivel);
-    const std::string_view S = TrimView(startName_.Of(TagInicio));
-    const std::string_view trimmedEnd = TrimView(endName_.Of(TagFim));
+    const std::string_view S = TrimView(startName_.Of(TagInicio, Encoding()));
+    const std::string_view trimmedEnd = TrimView(endName_.Of(TagFim, Encoding()));
     const std::string_view E = trimmedEnd.empty() ? S : trimmedEnd;
     const std::size_t L = E.size();
     FNivel[0] = arquivo_;
@@ -276,7 +267,8 @@ std::string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std:
     if (end == npos)
         end = memo.EndColon.Find(*this, scope, endNamed, endColon, offset);
     const std::string_view text = parent.View;
-    const std::size_t workEnd = end == npos ? AfterCharacters(text, offset, L + 3) : AfterCharacters(text, end + L + 3, 1);
+    const std::size_t workEnd =
+        end == npos ? AfterCharacters(text, offset, L + 3, Encoding()) : AfterCharacters(text, end + L + 3, 1, Encoding());
 
     const TTag starts[] = {TTag::Of(S, false, '>'), TTag::Of(S, false, ' '), TTag::Of(S, false, ':')};
     const TNamed startNamed = starts[0].Name == E ? endNamed : Named(scope, starts[0].Name);
@@ -289,7 +281,7 @@ std::string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std:
     std::size_t close = Find(scope, endNamed, endTag, start, workEnd, false);
     if (close == npos)
         close = Find(scope, endNamed, endColon, start, workEnd, false);
-    const std::size_t pieceEnd = std::min(workEnd, close == npos ? AfterCharacters(text, start, L + 2) : close + L + 3);
+    const std::size_t pieceEnd = std::min(workEnd, close == npos ? AfterCharacters(text, start, L + 2, Encoding()) : close + L + 3);
     const std::string_view piece = TrimRightView(text.substr(start, pieceEnd - start));
 
     FNivel[static_cast<std::size_t>(nivel)] = TTexto{parent.Buffer, piece};
@@ -299,7 +291,7 @@ std::string_view TLeitor::rExtrai(int nivel, std::u16string_view TagInicio, std:
 
 FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16string_view TAGparada)
 {
-    const std::string_view T = TrimView(startName_.Of(TAG));
+    const std::string_view T = TrimView(startName_.Of(TAG, Encoding()));
     const std::string_view G = grupo_.View;
     const TScope scope = ScopeOf(G);
     const TTag closeTag = TTag::Of(T, true, '>');
@@ -312,7 +304,7 @@ FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16
         const TNamed openNamed = openTag.Name == T ? named : Named(scope, openTag.Name);
         const std::size_t p = Position(Find(scope, openNamed, openTag, 0, G.size(), true));
         std::size_t c = end;
-        if (const std::string_view stop = TrimView(endName_.Of(TAGparada)); !stop.empty()) {
+        if (const std::string_view stop = TrimView(endName_.Of(TAGparada, Encoding())); !stop.empty()) {
             const TTag stopTag = TTag::Of(stop, false, '>');
             c = Position(Find(scope, Named(scope, stopTag.Name), stopTag, 0, G.size(), true));
             if (c == 0)
@@ -330,7 +322,7 @@ FieldValue TLeitor::rCampo(TpcnTipoCampo Tipo, std::u16string_view TAG, std::u16
         }
     }
     SpendText(content.size());
-    return ConvertFieldContent(Tipo, T, content, FloatIsIntString);
+    return ConvertFieldContent(Tipo, T, content, FloatIsIntString, Encoding());
 }
 
 std::u16string TLeitor::rCampoCNPJCPF(std::u16string_view TAGparada)
@@ -343,10 +335,10 @@ std::u16string TLeitor::rCampoCNPJCPF(std::u16string_view TAGparada)
 
 FieldValue TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_view Tag)
 {
-    const std::string_view A = TrimView(startName_.Of(Atributo));
+    const std::string_view A = TrimView(startName_.Of(Atributo, Encoding()));
     if (A.empty())
         return std::u16string();
-    const std::string_view T = TrimView(endName_.Of(Tag));
+    const std::string_view T = TrimView(endName_.Of(Tag, Encoding()));
     const std::string_view G = grupo_.View;
     const std::string withEquals = std::string(A) + '=';
     const std::string withBlank = std::string(A) + ' ';
@@ -373,7 +365,7 @@ FieldValue TLeitor::rAtributo(std::u16string_view Atributo, std::u16string_view 
     if (closeAt == npos || closeAt == 0)
         return std::u16string();
     SpendText(closeAt);
-    return DecodeXmlValue(rest.substr(0, closeAt));
+    return DecodeXmlValue(rest.substr(0, closeAt), Encoding());
 }
 
 int TLeitor::PosLast(std::u16string_view SubStr, std::u16string_view S)

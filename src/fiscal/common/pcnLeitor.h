@@ -4,6 +4,7 @@
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 #include "fiscal/common/ReadBudget.h"
 #include "fiscal/common/TagIndex.h"
+#include "fiscal/common/XmlEncoding.h"
 #include "fiscal/common/pcnTipoCampo.h"
 
 #include <array>
@@ -37,10 +38,11 @@ class TLeitor {
 public:
     static constexpr int kLevels = 10;
 
-    // A piece of a shared, immutable text.
+    // A piece of a shared, immutable text, in its encoding.
     struct TTexto {
         std::shared_ptr<const std::string> Buffer;
         std::string_view View;
+        TTextEncoding Encoding = TTextEncoding::Utf8;
 
         bool SameAs(const TTexto& other) const
         {
@@ -50,11 +52,14 @@ public:
 
     TLeitor();
 
-    // The whole document, UTF-8. Setting it leaves the levels and Grupo as
-    // they are and gives the document its budget, within the load's; without
-    // a load's budget, the document is its load.
+    // The whole document, 8-bit text in its encoding. Setting it leaves the
+    // levels and Grupo as they are and gives the document its budget, within
+    // the load's; without a load's budget, the document is its load.
     std::string_view Arquivo() const { return arquivo_.View; }
-    void SetArquivo(std::string text);
+    void SetArquivo(std::string text, TTextEncoding encoding = TTextEncoding::Utf8);
+    TTextEncoding Encoding() const { return arquivo_.Encoding; }
+    // A piece of the document's text (Arquivo, Grupo, a cut) as native text.
+    std::u16string Texto(std::string_view piece) const { return NativeText(piece, arquivo_.Encoding); }
     // The budget of the load the documents read come from.
     void SetBudget(std::shared_ptr<TReadBudget> budget);
     // Counts a list item the reader made against the budgets.
@@ -151,7 +156,7 @@ private:
     struct TName {
         std::array<char, 64> Short;  // an ASCII name, as tag names are
         std::string Long;
-        std::string_view Of(std::u16string_view name);
+        std::string_view Of(std::u16string_view name, TTextEncoding encoding);
     };
 
     static void CheckLevel(int nivel);

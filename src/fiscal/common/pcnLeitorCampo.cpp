@@ -101,14 +101,14 @@ Int DigitsOr0(std::u16string_view content)
 // ASCII, as numbers, codes and dates are.
 class TNativeContent {
 public:
-    explicit TNativeContent(std::string_view utf8)
+    TNativeContent(std::string_view bytes, TTextEncoding encoding)
     {
-        const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0; });
-        if (ascii && utf8.size() <= FShort.size()) {
-            std::copy(utf8.begin(), utf8.end(), FShort.begin());
-            FView = std::u16string_view(FShort.data(), utf8.size());
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; });
+        if (ascii && bytes.size() <= FShort.size()) {
+            std::copy(bytes.begin(), bytes.end(), FShort.begin());
+            FView = std::u16string_view(FShort.data(), bytes.size());
         } else {
-            FLong = Utf8Text(utf8);
+            FLong = NativeText(bytes, encoding);
             FView = FLong;
         }
     }
@@ -170,15 +170,15 @@ std::optional<FieldValue> EmptyValue(TpcnTipoCampo kind)
 
 } // namespace
 
-FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::string_view tag, std::string_view utf8,
-                               bool floatIsIntString)
+FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::string_view tag, std::string_view bytes,
+                               bool floatIsIntString, TTextEncoding encoding)
 {
-    if (utf8.empty())
+    if (bytes.empty())
         if (std::optional<FieldValue> empty = EmptyValue(kind))
             return std::move(*empty);
     if (kind == TpcnTipoCampo::tcStr)
-        return DecodeXmlValue(utf8);
-    const TNativeContent native(utf8);
+        return DecodeXmlValue(bytes, encoding);
+    const TNativeContent native(bytes, encoding);
     const std::u16string_view content = native.View();
     if (const std::optional<std::int16_t> decimals = ImpliedDecimals(kind))
         return floatIsIntString ? ImpliedDecimalsToFloat(content, *decimals) : ParseFloatOrDefault(content, 0);
@@ -191,6 +191,6 @@ FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::string_view tag, std::st
     case TpcnTipoCampo::tcInt: return DigitsOr0<std::int32_t>(content);
     case TpcnTipoCampo::tcInt64: return DigitsOr0<std::int64_t>(content);
     default:
-        throw EFiscalException(Concat(u"Tag <", UpperAZ(Utf8Text(tag)), u"> com conteúdo inválido. ", content));
+        throw EFiscalException(Concat(u"Tag <", UpperAZ(NativeText(tag, encoding)), u"> com conteúdo inválido. ", content));
     }
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "fiscal/common/FieldValue.h"
+#include "fiscal/common/XmlEncoding.h"
 #include "fiscal/common/pcnTipoCampo.h"
 
 #include <string_view>
 
-// The value of a field's trimmed UTF-8 content by its kind. tag is the
+// The value of a field's trimmed 8-bit content by its kind. tag is the
 // field's trimmed name, upper-cased in the error message.
 // floatIsIntString reads the decimal kinds as digits with implied decimals.
 FieldValue ConvertFieldContent(TpcnTipoCampo kind, std::string_view tag, std::string_view content,
-                               bool floatIsIntString);
+                               bool floatIsIntString, TTextEncoding encoding);

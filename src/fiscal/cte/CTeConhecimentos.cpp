@@ -45,17 +45,18 @@ Conhecimento::Conhecimento(const TConhecimentos& Collection2)
 
 bool Conhecimento::LerXML(std::u16string_view AXML)
 {
-    const auto text = std::make_shared<const std::string>(PlainXmlOfText(AXML));
-    LerDocumento(text, *text, nullptr);
+    TXmlText plain = PlainXmlOfText(AXML);
+    const auto text = std::make_shared<const std::string>(std::move(plain.Bytes));
+    LerDocumento(text, *text, plain.Encoding, nullptr);
     return true;
 }
 
-void Conhecimento::LerDocumento(std::shared_ptr<const std::string> file, std::string_view document,
+void Conhecimento::LerDocumento(std::shared_ptr<const std::string> file, std::string_view document, TTextEncoding encoding,
                               std::shared_ptr<TReadBudget> budget)
 {
     pcteCTe::TCTeR reader(CTe);
     reader.Leitor.SetBudget(std::move(budget));
-    reader.Leitor.SetArquivo(PrepareForReading(std::move(file), document, Kind));
+    reader.Leitor.SetArquivo(PrepareForReading(std::move(file), document, encoding, Kind), encoding);
     reader.LerXml();
 }
 

@@ -30,7 +30,7 @@ public:
     void SetXML(std::u16string_view value) { LerXML(value); }
     // Reads one document of a loaded file's plain text, which it shares,
     // within the budget of the load (none: the document is the load).
-    void LerDocumento(std::shared_ptr<const std::string> file, std::string_view document,
+    void LerDocumento(std::shared_ptr<const std::string> file, std::string_view document, TTextEncoding encoding,
                       std::shared_ptr<TReadBudget> budget);
 };
 

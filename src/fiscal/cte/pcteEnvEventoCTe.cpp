@@ -1,6 +1,5 @@
 #include "fiscal/cte/pcteEnvEventoCTe.h"
 
-#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/cte/pcteRetEnvEventoCTe.h"
 
@@ -16,12 +15,12 @@ bool TEventoCTe::LerXMLFromString(const std::u16string& AXML)
     return Ler(PlainXmlOfText(AXML), AXML);
 }
 
-bool TEventoCTe::Ler(std::string texto, std::optional<std::u16string> AXML)
+bool TEventoCTe::Ler(TXmlText texto, std::optional<std::u16string> AXML)
 {
     TRetEventoCTe leitor;
-    leitor.Leitor.SetArquivo(std::move(texto));
+    leitor.Leitor.SetArquivo(std::move(texto.Bytes), texto.Encoding);
     const bool lido = leitor.LerXml();
-    XML = AXML ? std::move(*AXML) : Utf8Text(leitor.Leitor.Arquivo());
+    XML = AXML ? std::move(*AXML) : leitor.Leitor.Texto(leitor.Leitor.Arquivo());
     if (!lido)
         return false;
 

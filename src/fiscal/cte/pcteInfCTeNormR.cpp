@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "fiscal/common/FiscalCurrency.h"
-#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/cte/pcteInfCTeNormCampos.h"
@@ -25,7 +24,7 @@ double RoundTo4(double value)
 
 // The apportioned quantity of a transport unit: its last qtdRat, counted only
 // when it ends after the unit's last cargo unit.
-double QtdRatUnidTransp(std::string_view grupo)
+double QtdRatUnidTransp(const TLeitor& Leitor, std::string_view grupo)
 {
     // Positions from 1 of the last occurrences, 0 for none.
     auto last = [grupo](std::string_view tag) {
@@ -42,7 +41,7 @@ double QtdRatUnidTransp(std::string_view grupo)
     const int tamanho = fim - inicio - kTamanhoTag;
     if (tamanho <= 0 || desde >= static_cast<int>(grupo.size()))
         return 0;
-    return RoundTo4(ParseFloatOrDefault(Utf8Text(grupo.substr(desde, tamanho)), 0));
+    return RoundTo4(ParseFloatOrDefault(Leitor.Texto(grupo.substr(desde, tamanho)), 0));
 }
 
 }  // namespace
@@ -102,7 +101,7 @@ void TCTeR::LerUnidades(Item& item)
 {
     LerLista(4, u"infUnidTransp", item.infUnidTransp, [this](TinfUnidTranspCollectionItem& unidade) {
         ReadFields(Leitor, CamposInfUnidTransp, unidade);
-        unidade.qtdRat = QtdRatUnidTransp(Leitor.Grupo());
+        unidade.qtdRat = QtdRatUnidTransp(Leitor, Leitor.Grupo());
         LerLista(5, u"lacUnidTransp", unidade.lacUnidTransp, CamposLacre);
         LerUnidadesCarga(5, unidade.infUnidCarga);
     });

@@ -1,6 +1,5 @@
 #include "fiscal/cte/pcteRetEnvEventoCTe.h"
 
-#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/RepeatedGroups.h"
 
 #include "fiscal/cte/pcteEventoCTeCampos.h"
@@ -77,7 +76,7 @@ bool TRetEventoCTe::LerRetorno()
     versao = AsText(Leitor.rAtributo(u"versao"));
     ForEachRepeatedGroup(Leitor, 2, u"infEvento", [&](int) {
         TRetInfEvento& ret = NewItem(Leitor, retEvento).RetInfEvento;
-        ret.XML = Utf8Text(Leitor.Grupo());
+        ret.XML = Leitor.Texto(Leitor.Grupo());
         ret.Id = AsText(Leitor.rAtributo(u"Id", u"infEvento"));
         ReadFields(Leitor, CamposRetInfEvento, ret);
         tpAmb = ret.tpAmb;

@@ -47,17 +47,18 @@ NotaFiscal::NotaFiscal(const TNotasFiscais& Collection2)
 
 bool NotaFiscal::LerXML(std::u16string_view AXML)
 {
-    const auto text = std::make_shared<const std::string>(PlainXmlOfText(AXML));
-    LerDocumento(text, *text, nullptr);
+    TXmlText plain = PlainXmlOfText(AXML);
+    const auto text = std::make_shared<const std::string>(std::move(plain.Bytes));
+    LerDocumento(text, *text, plain.Encoding, nullptr);
     return true;
 }
 
-void NotaFiscal::LerDocumento(std::shared_ptr<const std::string> file, std::string_view document,
+void NotaFiscal::LerDocumento(std::shared_ptr<const std::string> file, std::string_view document, TTextEncoding encoding,
                               std::shared_ptr<TReadBudget> budget)
 {
     pcnNFe::TNFeR reader(NFe);
     reader.Leitor.SetBudget(std::move(budget));
-    reader.Leitor.SetArquivo(PrepareForReading(std::move(file), document, Kind));
+    reader.Leitor.SetArquivo(PrepareForReading(std::move(file), document, encoding, Kind), encoding);
     reader.LerXml();
 }
 

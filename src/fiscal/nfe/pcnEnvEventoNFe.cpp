@@ -1,6 +1,5 @@
 #include "fiscal/nfe/pcnEnvEventoNFe.h"
 
-#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/nfe/pcnRetEnvEventoNFe.h"
 
@@ -13,19 +12,19 @@ bool TEventoNFe::LerXML(const std::filesystem::path& CaminhoArquivo)
 
 bool TEventoNFe::LerXMLFromString(std::u16string AXML)
 {
-    std::string texto = PlainXmlOfText(AXML);
+    TXmlText texto = PlainXmlOfText(AXML);
     return Ler(std::move(texto), std::move(AXML));
 }
 
-bool TEventoNFe::Ler(std::string texto, std::optional<std::u16string> AXML)
+bool TEventoNFe::Ler(TXmlText texto, std::optional<std::u16string> AXML)
 {
     TRetEventoNFe leitura;
-    leitura.Leitor.SetArquivo(std::move(texto));
+    leitura.Leitor.SetArquivo(std::move(texto.Bytes), texto.Encoding);
     if (!leitura.LerXml())
         return false;
 
     TInfEventoCollectionItem& item = Evento.New();
-    item.XML = AXML ? std::move(*AXML) : Utf8Text(leitura.Leitor.Arquivo());
+    item.XML = AXML ? std::move(*AXML) : leitura.Leitor.Texto(leitura.Leitor.Arquivo());
     item.InfEvento = std::move(leitura.InfEvento);
     // The item keeps the authority the getter derives, and the fixed
     // conditions of use when the event states none.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fiscal/common/FiscalObjectList.h"
+#include "fiscal/common/XmlEncoding.h"
 #include "fiscal/common/pcnSignature.h"
 #include "fiscal/nfe/pcnEventoNFe.h"
 
@@ -38,7 +39,7 @@ public:
 private:
     // The same for a text in its plain form; the item's XML is AXML, or
     // that text when none is given.
-    bool Ler(std::string texto, std::optional<std::u16string> AXML);
+    bool Ler(TXmlText texto, std::optional<std::u16string> AXML);
 };
 
 }  // namespace pcnEventoNFe

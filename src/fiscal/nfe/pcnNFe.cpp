@@ -27,7 +27,8 @@ TNFe::TNFe()
 void TNFe::SetXMLString(std::string_view AValue)
 {
     TNFeR reader(*this);
-    reader.Leitor.SetArquivo(PlainXmlOfBytes(std::string(AValue)));
+    TXmlText texto = PlainXmlOfBytes(std::string(AValue));
+    reader.Leitor.SetArquivo(std::move(texto.Bytes), texto.Encoding);
     reader.LerXml();
 }
 

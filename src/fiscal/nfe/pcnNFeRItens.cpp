@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 #include "fiscal/nfe/NFeSegmentosItens.h"
@@ -18,7 +17,7 @@ constexpr std::size_t npos = std::string_view::npos;
 // The number in the segment's start tag, up to the quote that follows
 // "nItem=": a window as long as the position (from 1) of that quote's first
 // occurrence, cut at the quote. Text that is no whole number raises.
-std::int32_t NumeroItem(std::string_view segmento)
+std::int32_t NumeroItem(const TLeitor& Leitor, std::string_view segmento)
 {
     const std::size_t nome = segmento.find("nItem=");
     const std::size_t aspas = nome == npos ? npos : nome + 6;
@@ -27,7 +26,7 @@ std::int32_t NumeroItem(std::string_view segmento)
     const char aspa = segmento[aspas];
     const std::size_t tamanho = segmento.find(aspa) + 1;
     std::string_view numero = segmento.substr(std::min(aspas + 1, segmento.size()), tamanho);
-    return StrToInt(Utf8Text(numero.substr(0, numero.find(aspa))));
+    return StrToInt(Leitor.Texto(numero.substr(0, numero.find(aspa))));
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ void TNFeR::LerDet()
         // its group its own segment however its number is written.
         Leitor.SetArquivo(documento, *segmento);
         Leitor.SetNivel(1, Leitor.Arquivo());
-        const std::int32_t numero = NumeroItem(*segmento);
+        const std::int32_t numero = NumeroItem(Leitor, *segmento);
         TDetCollectionItem& item = NewItem(Leitor, NFe.Det);
         item.Prod.nItem = numero;
         LerItem(item);

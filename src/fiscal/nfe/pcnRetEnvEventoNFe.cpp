@@ -44,7 +44,7 @@ bool TRetEventoNFe::LerRetorno()
     ReadFields(Leitor, CamposRetEvento, *this);
     ForEachRepeatedGroup(Leitor, 2, u"infEvento", [&](int) {
         TRetInfEvento& retorno = NewItem(Leitor, retEvento).RetInfEvento;
-        retorno.XML = Utf8XmlBytes(Leitor.Grupo());
+        retorno.XML = Utf8XmlBytes(Leitor.Grupo(), Leitor.Encoding());
         ReadFields(Leitor, CamposRetInfEvento, retorno);
         ForEachRepeatedGroup(Leitor, 3, u"chNFePend",
                              [&](int) { ReadFields(Leitor, CamposChNFePend, NewItem(Leitor, retorno.chNFePend)); });

@@ -59,7 +59,7 @@ TEST(DocumentPreparation, GivesWhatThePlainStepsGiveOnRandomTexts)
         plain = ReplaceOccurrences(plain, u"\r", u"\n", {.ReplaceAll = true});
         plain = ReplaceAllIfPresent(plain, Utf8Text(NotaFiscal::Kind.NamespaceDeclaration), u"");
         TDocumentUnderTest prepared;
-        ASSERT_EQ(prepared.PrepareForReading(text, *text, NotaFiscal::Kind), TextToUtf8Bytes(plain)) << *text;
+        ASSERT_EQ(prepared.PrepareForReading(text, *text, TTextEncoding::Utf8, NotaFiscal::Kind), TextToUtf8Bytes(plain)) << *text;
         ASSERT_EQ(prepared.XMLOriginal(),
                   DeclaresUtf8Encoding(native) ? AnsiBytesToText(*text) : EncodeXmlAsUtf8(native));
     }

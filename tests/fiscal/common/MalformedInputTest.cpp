@@ -17,13 +17,14 @@ namespace {
 // document readers take it. Errors of the fiscal library are expected answers.
 void ReadEverything(const std::string& bytes)
 {
-    const std::string prepared = DecodeDocumentEntities(PlainXmlOfBytes(bytes));
-    const std::u16string text = Utf8Text(prepared);
+    const TXmlText plain = PlainXmlOfBytes(bytes);
+    const std::string prepared = DecodeDocumentEntities(plain.Bytes, plain.Encoding);
+    const std::u16string text = NativeText(prepared, plain.Encoding);
     EncodeXmlAsUtf8(text);
     HasSignatureElement(text);
 
     TLeitor leitor;
-    leitor.SetArquivo(prepared);
+    leitor.SetArquivo(prepared, plain.Encoding);
     leitor.SetGrupo(leitor.Arquivo());
     const std::u16string_view tags[] = {u"infNFe", u"ide", u"det", u"prod", u"v", u"a"};
     for (int nivel = 1; nivel <= 3; ++nivel) {

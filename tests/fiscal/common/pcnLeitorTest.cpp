@@ -336,7 +336,7 @@ TEST(TLeitor, CarregarArquivoReadsTheFileAsLines)
 
     std::istringstream stream("<a>\xE9</a>");
     EXPECT_TRUE(leitor.CarregarArquivo(stream));
-    EXPECT_EQ(Text(leitor.Arquivo()), u"<a>\u00E9</a>");
+    EXPECT_EQ(NativeText(leitor.Arquivo(), leitor.Encoding()), u"<a>\u00E9</a>");
 }
 
 // Random documents and calls: TLeitor gives what the plain transcription gives.

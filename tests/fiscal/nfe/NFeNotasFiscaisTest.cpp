@@ -129,6 +129,8 @@ TEST_F(NFeLoad, ReadsTheTextInItsEncoding)
          u"Devolução"},
         {"declared Windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + Documento(natOp),
          u"Devolução"},
+        {"Windows-1252 naming by reference a character it lacks",
+         Documento("<ide><natOp>Devolu\xE7\xE3o &#x150;&#8364;</natOp></ide>"), u"Devolução \u0150\u20AC"},
         {"entities decoded twice", Documento("<ide><natOp>A &amp;amp; B &amp;lt;C&gt;</natOp></ide>"),
          u"A & B <C>"},
     };
