@@ -12,6 +12,7 @@
 #include "app/uTiposDocumento.h"
 #include "fiscal/common/TextFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -59,23 +60,28 @@ void OverCorpus(benchmark::State& state, const std::vector<TCorpusFile>& files, 
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-// The kind's files loaded by its recogniser step, each recognised.
+// The kind's files loaded by its recogniser step, each recognised. A kind
+// that answers for others loads their steps first, as the recogniser does,
+// since its answer rests on their loads.
 void TypedRead(benchmark::State& state, const TTipoDocumento& tipo, const std::vector<TCorpusFile>& files)
 {
     THoldersFiscais holders;
     const std::vector<TPassoReconhecimento> passos = PassosReconhecimento(holders);
     const std::span<const TTipoDocumento> tipos = TiposDocumento();
-    auto indice = [&](std::string_view nome) {
-        return static_cast<std::size_t>(std::find_if(tipos.begin(), tipos.end(), [&](const TTipoDocumento& t) {
-                                            return t.Nome == nome;
-                                        }) - tipos.begin());
-    };
-    const TPassoReconhecimento& passo = passos[indice(tipo.Nome)];
-    const TPassoReconhecimento& responde = passos[indice(tipo.ReconhecidoPor.empty() ? tipo.Nome : tipo.ReconhecidoPor)];
+    std::vector<const TPassoReconhecimento*> carregados;
+    for (std::size_t i = 0; i < tipos.size(); ++i)
+        if (tipos[i].Nome == tipo.Nome || tipos[i].ReconhecidoPor == tipo.Nome)
+            carregados.push_back(&passos[i]);
+    const std::string_view respondePor = tipo.ReconhecidoPor.empty() ? tipo.Nome : tipo.ReconhecidoPor;
+    const auto responde = std::find_if(tipos.begin(), tipos.end(),
+                                       [&](const TTipoDocumento& t) { return t.Nome == respondePor; });
+    const TPassoReconhecimento& passo = passos[static_cast<std::size_t>(responde - tipos.begin())];
     OverCorpus(state, files, [&](const TCorpusFile& file) {
-        passo.Limpa();
-        passo.Carrega(file.Path);
-        return responde.Reconhecido();
+        for (const TPassoReconhecimento* carregado : carregados) {
+            carregado->Limpa();
+            carregado->Carrega(file.Path);
+        }
+        return passo.Reconhecido();
     });
 }
 

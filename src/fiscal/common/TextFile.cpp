@@ -49,14 +49,19 @@ std::basic_string<Char> JoinLines(std::basic_string_view<Char> text)
     lines.reserve(text.size() + text.size() / 32 + 2);
     const Char cr = '\r';
     const Char lf = '\n';
-    const Char breaks[] = {cr, lf};
     std::size_t copied = 0;
-    for (std::size_t i = text.find_first_of(std::basic_string_view<Char>(breaks, 2)); i != text.npos;
-         i = text.find_first_of(std::basic_string_view<Char>(breaks, 2), copied)) {
+    // The next CR and the next LF, each looked for again once passed.
+    std::size_t nextCr = text.find(cr);
+    std::size_t nextLf = text.find(lf);
+    for (std::size_t i = std::min(nextCr, nextLf); i != text.npos; i = std::min(nextCr, nextLf)) {
         lines.append(text.substr(copied, i - copied));
         lines.push_back(cr);
         lines.push_back(lf);
         copied = i + (text[i] == cr && i + 1 < text.size() && text[i + 1] == lf ? 2 : 1);
+        if (nextCr < copied)
+            nextCr = text.find(cr, copied);
+        if (nextLf < copied)
+            nextLf = text.find(lf, copied);
     }
     lines.append(text.substr(copied));
     if (!text.empty() && text.back() != cr && text.back() != lf) {
