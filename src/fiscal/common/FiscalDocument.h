@@ -1,6 +1,8 @@
 #pragma once
 
 #include "fiscal/common/DocumentKind.h"
+#include "fiscal/common/ReadBudget.h"
+#include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/common/XmlEncoding.h"
 
 #include <filesystem>
@@ -35,6 +37,27 @@ protected:
     // kind's namespace declaration.
     std::string PrepareForReading(std::shared_ptr<const std::string> file, std::string_view document,
                                   TTextEncoding encoding, const TDocumentKind& kind);
+
+    // Reads a document, a piece of a file's plain text, into model with the
+    // kind's Reader, within the load's budget (none: the document's own).
+    template <class Reader, class Model>
+    void ReadDocument(Model& model, const TDocumentKind& kind, std::shared_ptr<const std::string> file,
+                      std::string_view document, TTextEncoding encoding, std::shared_ptr<TReadBudget> budget)
+    {
+        Reader reader(model);
+        reader.Leitor.SetBudget(std::move(budget));
+        reader.Leitor.SetArquivo(PrepareForReading(std::move(file), document, encoding, kind), encoding);
+        reader.LerXml();
+    }
+
+    // Reads a document given as native text.
+    template <class Reader, class Model>
+    void ReadText(Model& model, const TDocumentKind& kind, std::u16string_view xml)
+    {
+        TXmlText plain = PlainXmlOfText(xml);
+        const auto text = std::make_shared<const std::string>(std::move(plain.Bytes));
+        ReadDocument<Reader>(model, kind, text, *text, plain.Encoding, nullptr);
+    }
 
 private:
     // The document's plain text until XMLOriginal is first asked for.

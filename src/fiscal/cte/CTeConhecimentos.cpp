@@ -1,7 +1,6 @@
 #include "fiscal/cte/CTeConhecimentos.h"
 
 #include "fiscal/common/FiscalUtilMath.h"
-#include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/cte/CTeHolder.h"
 #include "fiscal/cte/pcteCTeR.h"
 
@@ -45,19 +44,14 @@ Conhecimento::Conhecimento(const TConhecimentos& Collection2)
 
 bool Conhecimento::LerXML(std::u16string_view AXML)
 {
-    TXmlText plain = PlainXmlOfText(AXML);
-    const auto text = std::make_shared<const std::string>(std::move(plain.Bytes));
-    LerDocumento(text, *text, plain.Encoding, nullptr);
+    ReadText<pcteCTe::TCTeR>(CTe, Kind, AXML);
     return true;
 }
 
 void Conhecimento::LerDocumento(std::shared_ptr<const std::string> file, std::string_view document, TTextEncoding encoding,
                               std::shared_ptr<TReadBudget> budget)
 {
-    pcteCTe::TCTeR reader(CTe);
-    reader.Leitor.SetBudget(std::move(budget));
-    reader.Leitor.SetArquivo(PrepareForReading(std::move(file), document, encoding, Kind), encoding);
-    reader.LerXml();
+    ReadDocument<pcteCTe::TCTeR>(CTe, Kind, std::move(file), document, encoding, std::move(budget));
 }
 
 TConhecimentos::TConhecimentos(TCTeHolder* AOwner) : TDocumentList(RequireHolder(AOwner)) {}

@@ -1,7 +1,6 @@
 #include "fiscal/nfe/NFeNotasFiscais.h"
 
 #include "fiscal/common/FiscalUtilMath.h"
-#include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/nfe/NFeHolder.h"
 #include "fiscal/nfe/pcnNFeR.h"
 
@@ -47,19 +46,14 @@ NotaFiscal::NotaFiscal(const TNotasFiscais& Collection2)
 
 bool NotaFiscal::LerXML(std::u16string_view AXML)
 {
-    TXmlText plain = PlainXmlOfText(AXML);
-    const auto text = std::make_shared<const std::string>(std::move(plain.Bytes));
-    LerDocumento(text, *text, plain.Encoding, nullptr);
+    ReadText<pcnNFe::TNFeR>(NFe, Kind, AXML);
     return true;
 }
 
 void NotaFiscal::LerDocumento(std::shared_ptr<const std::string> file, std::string_view document, TTextEncoding encoding,
                               std::shared_ptr<TReadBudget> budget)
 {
-    pcnNFe::TNFeR reader(NFe);
-    reader.Leitor.SetBudget(std::move(budget));
-    reader.Leitor.SetArquivo(PrepareForReading(std::move(file), document, encoding, Kind), encoding);
-    reader.LerXml();
+    ReadDocument<pcnNFe::TNFeR>(NFe, Kind, std::move(file), document, encoding, std::move(budget));
 }
 
 TNotasFiscais::TNotasFiscais(TNFeHolder* AOwner) : TDocumentList(RequireHolder(AOwner)) {}

@@ -1,4 +1,5 @@
 #include "fiscal/common/RepeatedGroups.h"
+#include "support/Repeat.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,6 @@ std::vector<std::string> Items(const std::string& document)
         items.emplace_back(leitor.Grupo());
     });
     return items;
-}
-
-std::string Repeat(std::string_view piece, int times)
-{
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
 }
 
 TEST(RepeatedGroups, ReadsEveryItemOfWellFormedGroupsInOrder)

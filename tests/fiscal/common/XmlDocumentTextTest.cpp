@@ -2,6 +2,7 @@
 #include "fiscal/common/XmlDocumentText.h"
 #include "fiscal/common/XmlEncoding.h"
 #include "fiscal/common/XmlPlainForm.h"
+#include "support/Repeat.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,6 @@ std::string Utf16(std::string_view ascii, bool bigEndian, bool marked)
         bytes += bigEndian ? c : '\0';
     }
     return bytes;
-}
-
-std::string Repeat(std::string_view piece, int times)
-{
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
 }
 
 std::string Plain(std::string text)
