@@ -54,9 +54,9 @@ std::optional<std::string_view> TDocumentPieces::Next()
     const std::size_t after = AfterCharacters(FText.substr(0, FEnd), cut, 1, FEncoding);
     const std::string_view piece = FText.substr(FCur, after - FCur);
     FCur = cut;
-    while (FCur < FEnd && IsBlank(static_cast<unsigned char>(FText[FCur])))
+    while (FCur < FEnd && IsBlank(FText[FCur]))
         ++FCur;
-    while (FEnd > FCur && IsBlank(static_cast<unsigned char>(FText[FEnd - 1])))
+    while (FEnd > FCur && IsBlank(FText[FEnd - 1]))
         --FEnd;
     return piece;
 }

@@ -25,6 +25,11 @@ constexpr bool IsBase64Char(char16_t c)
 {
     return IsLetterOrDigitChar(c) || c == u'+' || c == u'/';
 }
+// XML's white space: blank, tab, CR and LF.
+constexpr bool IsXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Every character a letter or digit; true for empty text.
 bool IsAlphaNumericText(std::u16string_view s);

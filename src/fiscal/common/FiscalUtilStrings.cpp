@@ -53,6 +53,22 @@ std::u16string MapChars(std::u16string_view s, Map map)
     return result;
 }
 
+template <class Char>
+std::basic_string_view<Char> TrimmedRight(std::basic_string_view<Char> s)
+{
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+template <class Char>
+std::basic_string_view<Char> Trimmed(std::basic_string_view<Char> s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    return TrimmedRight(s);
+}
+
 } // namespace
 
 int Pos(std::u16string_view sub, std::u16string_view s)
@@ -108,16 +124,22 @@ std::size_t FindText(std::u16string_view s, std::u16string_view sub, std::size_t
 
 std::u16string_view TrimView(std::u16string_view s)
 {
-    const auto first = std::find_if_not(s.begin(), s.end(), IsBlank);
-    s.remove_prefix(static_cast<std::size_t>(first - s.begin()));
-    return TrimRightView(s);
+    return Trimmed(s);
 }
 
 std::u16string_view TrimRightView(std::u16string_view s)
 {
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
+    return TrimmedRight(s);
+}
+
+std::string_view TrimView(std::string_view s)
+{
+    return Trimmed(s);
+}
+
+std::string_view TrimRightView(std::string_view s)
+{
+    return TrimmedRight(s);
 }
 
 std::u16string Trim(std::u16string_view s)

@@ -28,14 +28,19 @@ std::size_t FindText(std::u16string_view s, std::u16string_view sub, std::size_t
 
 // Blanks are the characters with codes 0 to 32.
 constexpr bool IsBlank(char16_t c) { return c <= 32; }
+constexpr bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 std::u16string_view TrimView(std::u16string_view s);
 std::u16string_view TrimRightView(std::u16string_view s);
+std::string_view TrimView(std::string_view s);
+std::string_view TrimRightView(std::string_view s);
 std::u16string Trim(std::u16string_view s);
 std::u16string TrimRight(std::u16string_view s);
 
 // Only a-z (A-Z) change, so lengths and positions stay the same.
 constexpr char16_t UpperAZ(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 constexpr char16_t LowerAZ(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+constexpr char UpperAZ(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
+constexpr char LowerAZ(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 std::u16string UpperAZ(std::u16string_view s);
 std::u16string LowerAZ(std::u16string_view s);
 // Upper case of the Latin letters, one unit for one unit: a-z and U+00E0 to

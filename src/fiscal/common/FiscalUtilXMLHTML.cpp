@@ -125,15 +125,6 @@ void AppendWithReferences(std::u16string& out, std::string_view value, TTextEnco
     AppendNativeText(out, value.substr(copied), encoding);
 }
 
-std::string_view TrimmedBytes(std::string_view s)
-{
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32)
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
-        s.remove_suffix(1);
-    return s;
-}
-
 std::u16string TrimmedInPlace(std::u16string text)
 {
     const std::u16string_view kept = TrimView(text);
@@ -281,7 +272,7 @@ std::u16string DecodeXmlValue(std::string_view s, TTextEncoding encoding)
     }
     if (s.find('&') == npos) {
         // Blanks are single bytes in UTF-8: the value is trimmed before it is decoded.
-        AppendNativeText(value, TrimmedBytes(s), encoding);
+        AppendNativeText(value, TrimView(s), encoding);
         return value;
     }
     std::string entities;
@@ -349,8 +340,7 @@ TMarkupTag NextTagFrom(std::string_view bytes, int offset)
             open = i;
         else if (bytes[i] == '>' && open != std::string_view::npos) {
             std::string tag(bytes.substr(open, i + 1 - open));
-            std::transform(tag.begin(), tag.end(), tag.begin(),
-                           [](char c) { return static_cast<char>(LowerAZ(static_cast<unsigned char>(c))); });
+            std::transform(tag.begin(), tag.end(), tag.begin(), [](char c) { return LowerAZ(c); });
             return {std::move(tag), static_cast<int>(open) + 1};
         }
     }

@@ -1,5 +1,7 @@
 #include "fiscal/common/TagIndex.h"
 
+#include "fiscal/common/FiscalUtilStrings.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -19,11 +21,6 @@ const char* FindLess(const char* at, const char* last)
 constexpr bool EndsName(char c)
 {
     return c == '>' || c == ' ' || c == ':' || c == '<';
-}
-
-constexpr char UpperAZ(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 
 // The hash of the name that starts at `at` and ends before `last` or at the
@@ -96,7 +93,6 @@ void TTagIndex::Build(std::string_view text, TReadBudget& budget)
         FPositions[FBegin[2 * NumberOf(hash) + (close ? 1 : 0) + 1]++] = position;
     });
 }
-
 
 std::size_t TTagIndex::SlotOf(std::uint64_t hash) const
 {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "fiscal/common/ReadBudget.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
-
-#include "fiscal/common/ReadBudget.h"
 
 // The positions of the "<" of a text, grouped by the name that follows each
 // (up to the next ">", blank, ":" or "<", a-z taken as A-Z) and by whether a

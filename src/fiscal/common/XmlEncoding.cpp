@@ -1,7 +1,9 @@
 #include "fiscal/common/XmlEncoding.h"
 
 #include "fiscal/common/CodePage.h"
+#include "fiscal/common/FiscalUtilChars.h"
 #include "fiscal/common/FiscalUtilEncoding.h"
+#include "fiscal/common/FiscalUtilStrings.h"
 
 #include <algorithm>
 #include <array>
@@ -10,16 +12,6 @@
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-constexpr bool IsXmlSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
 
 std::string_view SkipSpaces(std::string_view text)
 {
@@ -48,7 +40,7 @@ std::optional<std::string> DeclaredEncoding(std::string_view bytes)
     if (close == std::string_view::npos)
         return std::nullopt;
     std::string value(rest.substr(1, close - 1));
-    std::transform(value.begin(), value.end(), value.begin(), LowerAscii);
+    std::transform(value.begin(), value.end(), value.begin(), [](char c) { return LowerAZ(c); });
     return value;
 }
 

@@ -1,5 +1,6 @@
 #include "fiscal/common/XmlPlainForm.h"
 
+#include "fiscal/common/FiscalUtilChars.h"
 #include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/common/FiscalUtilXMLHTML.h"
 #include "fiscal/common/XmlEncoding.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::string_view kSignatureNamespace = "http://www.w3.org/2000/09/xmldsig#";
-
-constexpr bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 // What a byte may be in a name: 1 its first character, 2 a later one.
 constexpr std::array<unsigned char, 256> kNameBytes = [] {
@@ -273,7 +269,7 @@ TName TPlainWriter::NameAt(std::size_t at) const
 
 std::size_t TPlainWriter::SkipSpaces(std::size_t at) const
 {
-    while (at < FIn.size() && IsSpace(FIn[at]))
+    while (at < FIn.size() && IsXmlSpace(FIn[at]))
         ++at;
     return at;
 }

@@ -31,32 +31,6 @@ bool Contains(const std::string& buffer, std::string_view view)
            atOrBefore(view.data() + view.size(), buffer.data() + buffer.size());
 }
 
-constexpr bool IsBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string_view TrimView(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::string_view TrimRightView(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-constexpr char UpperAZ(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-
 // The first occurrence of pattern in text from `from` on, ignoring the case of a-z when asked.
 std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t from, bool ignoreCase)
 {
