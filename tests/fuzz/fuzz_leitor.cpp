@@ -32,7 +32,7 @@ std::vector<std::u16string> Tags(std::string_view text)
         while (end < text.size() && !endsName(text[end]))
             ++end;
         if (end < text.size() && end > at + 1)
-            tags.push_back(Utf8Text(text.substr(at + 1, end - at - 1)));
+            tags.push_back(Utf8BytesToTextReplacing(text.substr(at + 1, end - at - 1)));
     }
     return tags;
 }

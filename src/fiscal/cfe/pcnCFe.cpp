@@ -53,7 +53,7 @@ void TCFe::SetXMLString(const std::string& AValue)
 void TCFe::Ler(TXmlText Texto)
 {
     TCFeR reader(*this);
-    reader.Leitor.SetArquivo(std::move(Texto.Bytes), Texto.Encoding);
+    reader.Leitor.SetArquivo(std::move(Texto));
     reader.LerXml();
 }
 

@@ -43,7 +43,7 @@ void TCFeCanc::SetXMLString(const std::string& AValue)
 void TCFeCanc::Ler(TXmlText Texto)
 {
     TCFeCancR reader(*this);
-    reader.Leitor.SetArquivo(std::move(Texto.Bytes), Texto.Encoding);
+    reader.Leitor.SetArquivo(std::move(Texto));
     reader.LerXml();
 }
 

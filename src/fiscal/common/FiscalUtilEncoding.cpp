@@ -1,13 +1,11 @@
 #include "fiscal/common/FiscalUtilEncoding.h"
 
 #include "fiscal/common/CodePage.h"
-#include "fiscal/common/DFeUtil.h"
 #include "fiscal/common/FiscalException.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 
 #include <algorithm>
 #include <istream>
-#include <optional>
 
 namespace {
 
@@ -69,24 +67,6 @@ std::size_t AfterAsciiBlocks(std::string_view bytes, std::size_t i)
             break;
     }
     return i;
-}
-
-// nullopt on the first invalid sequence unless replacing.
-std::optional<std::u16string> DecodeUtf8(std::string_view bytes, bool replacing)
-{
-    std::u16string text;
-    text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const Utf8Sequence seq = SequenceAt(bytes, i);
-        if (seq.valid)
-            AppendCodePoint(text, seq.codePoint);
-        else if (replacing)
-            text.push_back(u'\uFFFD');
-        else
-            return std::nullopt;
-        i += seq.length;
-    }
-    return text;
 }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -262,52 +242,9 @@ void AppendUtf8Text(std::u16string& text, std::string_view bytes)
     }
 }
 
-std::u16string Utf8Text(std::string_view bytes)
-{
-    std::u16string text;
-    AppendUtf8Text(text, bytes);
-    return text;
-}
-
 std::u16string Utf8BytesToText(std::string_view bytes)
 {
-    std::optional<std::u16string> text = DecodeUtf8(bytes, false);
-    if (!text || text->empty())
-        return AnsiBytesToText(bytes);
-    return std::move(*text);
-}
-
-std::string Utf8BytesToAnsiBytes(std::string_view bytes)
-{
-    std::string narrowed;
-    narrowed.reserve(bytes.size());
-    if (!TryAppendUtf8AsAnsiBytes(narrowed, bytes))
-        return std::string(bytes);
-    return narrowed;
-}
-
-bool TryAppendUtf8AsAnsiBytes(std::string& out, std::string_view bytes)
-{
-    for (std::size_t i = 0; i < bytes.size();) {
-        if (const std::size_t ascii = AfterAsciiBlocks(bytes, i); ascii > i) {
-            out.append(bytes.substr(i, ascii - i));
-            i = ascii;
-            continue;
-        }
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            out.push_back(bytes[i++]);
-            continue;
-        }
-        const Utf8Sequence seq = SequenceAt(bytes, i);
-        if (!seq.valid)
-            return false;
-        if (seq.codePoint < 0x10000)
-            out.push_back(AnsiCharToByte(static_cast<char16_t>(seq.codePoint)));
-        else
-            out += "??";  // the two halves of a surrogate pair
-        i += seq.length;
-    }
-    return true;
+    return !bytes.empty() && IsStrictUtf8(bytes) ? Utf8BytesToTextReplacing(bytes) : AnsiBytesToText(bytes);
 }
 
 bool IsStrictUtf8(std::string_view bytes)
@@ -327,13 +264,9 @@ bool IsStrictUtf8(std::string_view bytes)
 
 std::u16string Utf8BytesToTextReplacing(std::string_view bytes)
 {
-    return *DecodeUtf8(bytes, true);
-}
-
-bool BytesDeclareUtf8Encoding(std::string_view bytes)
-{
-    // The declaration is looked for among the first 50 characters only.
-    return DeclaresUtf8Encoding(AnsiBytesToText(bytes.substr(0, 50)));
+    std::u16string text;
+    AppendUtf8Text(text, bytes);
+    return text;
 }
 
 std::u16string BytesToText(std::string_view bytes, bool isUtf8)

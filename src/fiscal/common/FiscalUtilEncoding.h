@@ -22,17 +22,10 @@ std::u16string Utf8BytesToText(std::string_view bytes);
 // there are none).
 bool IsStrictUtf8(std::string_view bytes);
 
-// TextToAnsiBytes(Utf8BytesToText(bytes)) in one pass.
-std::string Utf8BytesToAnsiBytes(std::string_view bytes);
-// Appends Utf8BytesToAnsiBytes(bytes) to out and answers true when the bytes
-// are strict UTF-8; otherwise answers false, with part of them appended.
-bool TryAppendUtf8AsAnsiBytes(std::string& out, std::string_view bytes);
-
 // Lenient UTF-8 decoding: each invalid sequence becomes one U+FFFD.
 std::u16string Utf8BytesToTextReplacing(std::string_view bytes);
-
-// DeclaresUtf8Encoding of the widened bytes.
-bool BytesDeclareUtf8Encoding(std::string_view bytes);
+// The same, appended to text.
+void AppendUtf8Text(std::u16string& text, std::string_view bytes);
 
 // Utf8BytesToText when isUtf8, otherwise widening.
 std::u16string BytesToText(std::string_view bytes, bool isUtf8);
@@ -49,9 +42,6 @@ void AppendCodePoint(std::u16string& text, char32_t codePoint);
 std::string AnsiBytesToUtf8(std::string_view bytes);
 std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian);
 std::string Utf8BytesReplacing(std::string_view bytes);
-// The text of UTF-8 bytes appended to text; each invalid sequence becomes U+FFFD.
-void AppendUtf8Text(std::u16string& text, std::string_view bytes);
-std::u16string Utf8Text(std::string_view bytes);
 // The text's UTF-8 form appended to out: the bytes of TextToUtf8Bytes, each
 // widened to one character.
 void AppendUtf8Form(std::u16string& out, std::u16string_view text);

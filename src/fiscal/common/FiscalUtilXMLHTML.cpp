@@ -262,7 +262,7 @@ std::u16string DecodeXmlValue(std::u16string_view s)
 std::u16string DecodeXmlValue(std::string_view s, TTextEncoding encoding)
 {
     std::u16string value;
-    if (const std::size_t cdata = s.find('<') == npos ? npos : s.find("<![CDATA["); cdata != npos) {
+    if (const std::size_t cdata = s.find("<![CDATA["); cdata != npos) {
         std::string text(s);
         text.erase(cdata, 9);
         if (const std::size_t end = text.find("]]>"); end != npos)

@@ -22,6 +22,6 @@ std::u16string DecodeTextLines(std::string_view bytes);
 // DecodeTextLines of the file's bytes.
 std::u16string LoadTextFile(const std::filesystem::path& path);
 
-// The lines of a UTF-8 text as DecodeTextLines joins them: each line, the
+// The lines of an 8-bit text as DecodeTextLines joins them: each line, the
 // last one too, followed by CR LF.
 std::string JoinTextLines(std::string_view text);

@@ -53,12 +53,7 @@ bool NamesWindows1252(std::string_view encoding)
     return std::find(kNames.begin(), kNames.end(), encoding) != kNames.end();
 }
 
-TXmlEncoding ByContent(std::string_view bytes)
-{
-    return IsStrictUtf8(bytes) ? TXmlEncoding::Utf8 : TXmlEncoding::Windows1252;
-}
-
-} // namespace
+enum class TXmlEncoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE, Windows1252 };
 
 TXmlEncoding DetectXmlEncoding(std::string_view bytes)
 {
@@ -71,8 +66,10 @@ TXmlEncoding DetectXmlEncoding(std::string_view bytes)
     const std::optional<std::string> declared = DeclaredEncoding(bytes);
     if (declared && NamesWindows1252(*declared))
         return TXmlEncoding::Windows1252;
-    return ByContent(bytes);
+    return IsStrictUtf8(bytes) ? TXmlEncoding::Utf8 : TXmlEncoding::Windows1252;
 }
+
+} // namespace
 
 TXmlText XmlBytesToText(std::string bytes)
 {

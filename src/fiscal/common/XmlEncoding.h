@@ -5,15 +5,6 @@
 #include <string>
 #include <string_view>
 
-// The encoding of an XML document's bytes, found the way XML finds it:
-// a byte-order mark decides (UTF-8, UTF-16LE, UTF-16BE; UTF-16 without a mark
-// is known by its "<?" in two-byte units); otherwise the declaration's
-// encoding ("UTF-8", or "ISO-8859-1" / "Windows-1252" and their aliases, read
-// as Windows-1252, in any letter case); otherwise UTF-8 when the bytes are
-// valid UTF-8, else Windows-1252.
-enum class TXmlEncoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE, Windows1252 };
-TXmlEncoding DetectXmlEncoding(std::string_view bytes);
-
 // How the readers hold a document: as 8-bit text, UTF-8 or Windows-1252.
 enum class TTextEncoding : std::uint8_t { Utf8, Windows1252 };
 
@@ -22,8 +13,14 @@ struct TXmlText {
     TTextEncoding Encoding = TTextEncoding::Utf8;
 };
 
-// The document's text without a byte-order mark: Windows-1252 bytes as they
-// are; anything else in UTF-8. Text declared UTF-8 that is not valid UTF-8
+// The text of an XML document's bytes, their encoding found the way XML
+// finds it: a byte-order mark decides (UTF-8, UTF-16LE, UTF-16BE; UTF-16
+// without a mark is known by its "<?" in two-byte units); otherwise the
+// declaration's encoding ("UTF-8", or "ISO-8859-1" / "Windows-1252" and their
+// aliases, read as Windows-1252, in any letter case); otherwise UTF-8 when the
+// bytes are valid UTF-8, else Windows-1252.
+// The text has no byte-order mark: Windows-1252 bytes as they are; anything
+// else in UTF-8. Text declared UTF-8 that is not valid UTF-8
 // is Windows-1252, all of it; after a UTF-8 mark each invalid sequence
 // becomes U+FFFD. Bytes that are already what the result holds are given
 // back without a copy.

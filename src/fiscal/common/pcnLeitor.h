@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The tag reader. It never parses XML: groups, fields and attributes are found
@@ -23,10 +24,11 @@
 // 1 to 10 (rExtrai); fields and attributes are read from the group cut last
 // (Grupo). Group cuts are case-sensitive; field tags ignore the case of a-z.
 //
-// The document is UTF-8 text (the loaders give it in its plain form,
-// XmlPlainForm.h); positions and cuts fall on ASCII characters, so they are
-// those of the same text counted in characters. Tag names are ASCII. Values
-// become native text only when a field or attribute is read.
+// The document is 8-bit text, UTF-8 or Windows-1252 (the loaders give it in
+// its plain form, XmlPlainForm.h); tags are found on ASCII characters, and
+// where a cut counts characters it counts them in the text's encoding. Tag
+// names are ASCII. Values become native text only when a field or attribute
+// is read.
 //
 // The texts are shared, never copied per group, and the position after the
 // items already skipped is remembered per level and end tag, so reading every
@@ -57,9 +59,10 @@ public:
     // the load's; without a load's budget, the document is its load.
     std::string_view Arquivo() const { return arquivo_.View; }
     void SetArquivo(std::string text, TTextEncoding encoding = TTextEncoding::Utf8);
+    void SetArquivo(TXmlText text) { SetArquivo(std::move(text.Bytes), text.Encoding); }
     TTextEncoding Encoding() const { return arquivo_.Encoding; }
     // A piece of the document's text (Arquivo, Grupo, a cut) as native text.
-    std::u16string Texto(std::string_view piece) const { return NativeText(piece, arquivo_.Encoding); }
+    std::u16string Texto(std::string_view piece) const { return NativeText(piece, Encoding()); }
     // The budget of the load the documents read come from.
     void SetBudget(std::shared_ptr<TReadBudget> budget);
     // Counts a list item the reader made against the budgets.
@@ -151,8 +154,8 @@ private:
         std::uint64_t ParentNumber = 0;
         std::unordered_map<std::string, TEndTagMemo, TNameHash, std::equal_to<>> ByEndTag;
     };
-    // A tag name given as native text, in UTF-8 (kept in one of the reader's
-    // buffers until its next name).
+    // A tag name given as native text, in the document's encoding (kept in
+    // one of the reader's buffers until its next name).
     struct TName {
         std::array<char, 64> Short;  // an ASCII name, as tag names are
         std::string Long;

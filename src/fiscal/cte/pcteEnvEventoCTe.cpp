@@ -18,7 +18,7 @@ bool TEventoCTe::LerXMLFromString(const std::u16string& AXML)
 bool TEventoCTe::Ler(TXmlText texto, std::optional<std::u16string> AXML)
 {
     TRetEventoCTe leitor;
-    leitor.Leitor.SetArquivo(std::move(texto.Bytes), texto.Encoding);
+    leitor.Leitor.SetArquivo(std::move(texto));
     const bool lido = leitor.LerXml();
     XML = AXML ? std::move(*AXML) : leitor.Leitor.Texto(leitor.Leitor.Arquivo());
     if (!lido)

@@ -19,7 +19,7 @@ bool TEventoNFe::LerXMLFromString(std::u16string AXML)
 bool TEventoNFe::Ler(TXmlText texto, std::optional<std::u16string> AXML)
 {
     TRetEventoNFe leitura;
-    leitura.Leitor.SetArquivo(std::move(texto.Bytes), texto.Encoding);
+    leitura.Leitor.SetArquivo(std::move(texto));
     if (!leitura.LerXml())
         return false;
 

@@ -27,8 +27,7 @@ TNFe::TNFe()
 void TNFe::SetXMLString(std::string_view AValue)
 {
     TNFeR reader(*this);
-    TXmlText texto = PlainXmlOfBytes(std::string(AValue));
-    reader.Leitor.SetArquivo(std::move(texto.Bytes), texto.Encoding);
+    reader.Leitor.SetArquivo(PlainXmlOfBytes(std::string(AValue)));
     reader.LerXml();
 }
 

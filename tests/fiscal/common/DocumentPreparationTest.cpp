@@ -53,11 +53,11 @@ TEST(DocumentPreparation, GivesWhatThePlainStepsGiveOnRandomTexts)
     RandomTexts texts;
     for (int round = 0; round < 3000; ++round) {
         const auto text = std::make_shared<const std::string>(Utf8BytesReplacing(texts.Next()));
-        const std::u16string native = Utf8Text(*text);
+        const std::u16string native = Utf8BytesToTextReplacing(*text);
         std::u16string plain = PlainEntityReplacement(native);
         plain = ReplaceOccurrences(plain, u"\r\n", u"\n", {.ReplaceAll = true});
         plain = ReplaceOccurrences(plain, u"\r", u"\n", {.ReplaceAll = true});
-        plain = ReplaceAllIfPresent(plain, Utf8Text(NotaFiscal::Kind.NamespaceDeclaration), u"");
+        plain = ReplaceAllIfPresent(plain, Utf8BytesToTextReplacing(NotaFiscal::Kind.NamespaceDeclaration), u"");
         TDocumentUnderTest prepared;
         ASSERT_EQ(prepared.PrepareForReading(text, *text, TTextEncoding::Utf8, NotaFiscal::Kind), TextToUtf8Bytes(plain)) << *text;
         ASSERT_EQ(prepared.XMLOriginal(),

@@ -27,7 +27,7 @@ std::string Utf8(std::u16string_view text)
 // The reader's UTF-8 texts as native text, to compare.
 std::u16string Text(std::string_view utf8)
 {
-    return Utf8Text(utf8);
+    return Utf8BytesToTextReplacing(utf8);
 }
 
 TLeitor ReaderOn(std::u16string_view document)
