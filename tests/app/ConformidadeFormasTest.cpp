@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <fstream>
 
 namespace {
 

@@ -108,7 +108,7 @@ TEST_P(ConformidadeTipo, DamagedInputEndsAsAResultOrAFiscalError)
     };
     for (const fs::path& arquivo : corpus::XmlFiles(PastaDoTipo())) {
         SCOPED_TRACE(arquivo.string());
-        const std::string original = Conteudo(arquivo);
+        const std::string original = LoadFileBytes(arquivo);
         for (int corte = 1; corte <= 16; ++corte)
             examina(original.substr(0, original.size() * static_cast<std::size_t>(corte) / 17), "truncated");
         for (int vez = 0; vez < 16; ++vez) {

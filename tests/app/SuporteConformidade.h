@@ -3,13 +3,12 @@
 #include "app/uReconhecimento.h"
 #include "app/uTiposDocumento.h"
 #include "fiscal/common/FiscalException.h"
+#include "fiscal/common/TextFile.h"
 #include "support/Corpus.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,14 +36,6 @@ inline TResultado Executa(const TPassoReconhecimento& passo, const std::filesyst
     }
     resultado.Reconhecido = !resultado.Falha && passo.Reconhecido();
     return resultado;
-}
-
-inline std::string Conteudo(const std::filesystem::path& arquivo)
-{
-    std::ifstream in(arquivo, std::ios::binary);
-    std::ostringstream texto;
-    texto << in.rdbuf();
-    return texto.str();
 }
 
 // The folders of sample files: one per kind, in the recogniser's order, then

@@ -21,7 +21,7 @@ inline std::vector<TAmostraFormas> AmostrasFormas(const std::string& pasta)
     std::vector<TAmostraFormas> amostras;
     for (const std::filesystem::path& arquivo : ArquivosAmostra(pasta)) {
         TAmostraFormas amostra{arquivo, pasta + "/" + arquivo.filename().string(), {}, {}};
-        const std::string original = Conteudo(arquivo);
+        const std::string original = LoadFileBytes(arquivo);
         try {
             amostra.Informacao = XmlInfoset(original);
             amostra.Formas = EquivalentForms(original);

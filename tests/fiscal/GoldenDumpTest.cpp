@@ -1,24 +1,16 @@
 // Every corpus file's dump against its checked-in dump: a change to any
 // field's value shows as a diff. TM_UPDATE_GOLDEN=1 rewrites the dumps.
 #include "dump/FiscalDump.h"
+#include "fiscal/common/TextFile.h"
 #include "support/Corpus.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kGolden = TM_TEST_GOLDEN_DIR;
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(GoldenDump, EveryCorpusFileDumpsAsCheckedIn)
 {
@@ -36,7 +28,7 @@ TEST(GoldenDump, EveryCorpusFileDumpsAsCheckedIn)
                 std::ofstream(golden, std::ios::binary) << dump;
             }
             ASSERT_TRUE(fs::exists(golden)) << "no checked-in dump " << golden << "; TM_UPDATE_GOLDEN=1 writes it";
-            EXPECT_EQ(dump, ReadAll(golden));
+            EXPECT_EQ(dump, LoadFileBytes(golden));
         }
     }
 }

@@ -2,25 +2,17 @@
 // they load the same bytes given as text, and keep no file name.
 #include "dump/FiscalDump.h"
 #include "fiscal/common/CodePage.h"
+#include "fiscal/common/TextFile.h"
 #include "fiscal/cte/CTeConhecimentos.h"
 #include "fiscal/nfe/NFeNotasFiscais.h"
 #include "support/Corpus.h"
 
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // The list's dump after a stream load of the bytes against the one after a
 // text load of them; the stream was read to its end before.
@@ -50,7 +42,7 @@ TEST(StreamLoad, EveryCorpusFileLoadsFromAStreamAsFromItsText)
             continue;
         for (const fs::path& file : corpus::XmlFiles(folder.path())) {
             SCOPED_TRACE(file.string());
-            const std::string bytes = ReadAll(file);
+            const std::string bytes = LoadFileBytes(file);
             ExpectStreamLoadsAsText(&DumpNotasFiscais, bytes);
             ExpectStreamLoadsAsText(&DumpConhecimentos, bytes);
         }
