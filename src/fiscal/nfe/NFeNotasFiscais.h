@@ -6,7 +6,6 @@
 
 #include "fiscal/common/DocumentList.h"
 #include "fiscal/common/FiscalDocument.h"
-#include "fiscal/common/FiscalUtilEncoding.h"
 #include "fiscal/nfe/pcnNFe.h"
 
 class TNFeHolder;
