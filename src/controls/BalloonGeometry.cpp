@@ -99,6 +99,16 @@ QPoint TGeometriaBalao::Ponta() const
     return Janela.topLeft() + QPoint(qFloor(Haste[0].x()), qFloor(Haste[0].y()));
 }
 
+QPainterPath TGeometriaBalao::Contorno() const
+{
+    QPainterPath contorno;
+    contorno.addRoundedRect(QRectF(Corpo).adjusted(0.5, 0.5, -0.5, -0.5), RaioCanto, RaioCanto);
+    QPainterPath haste;
+    haste.addPolygon(QPolygonF({Haste[0], Haste[1], Haste[2]}));
+    haste.closeSubpath();
+    return contorno.united(haste);
+}
+
 TGeometriaBalao GeometriaBalao(const QRect& Alvo, const QSize& Corpo, TBalloonPosition Preferida, const QRect& Area)
 {
     if (Alvo.left() <= Area.right() && Alvo.right() >= Area.left())

@@ -2,6 +2,7 @@
 
 #include "controls/BalloonHint.h"
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -21,6 +22,8 @@ struct TGeometriaBalao {
 
     // The pixel of the stem's point (global).
     QPoint Ponta() const;
+    // The outline in window coordinates: the rounded body and the stem as one shape.
+    QPainterPath Contorno() const;
 };
 
 // The place of a balloon of body Corpo pointing at Alvo (a control or a tray icon,

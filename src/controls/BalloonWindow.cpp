@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QStyle>
 
@@ -16,7 +15,6 @@ constexpr int Margem = 8;
 constexpr int LarguraTextoMaxima = 300;
 constexpr int LarguraMinima = 40;  // room for the stem beside the rounded corners
 constexpr int LadoIcone = 16;
-constexpr qreal RaioCanto = 6;
 
 QStyle::StandardPixmap PixmapPadrao(TIconKind icone)
 {
@@ -75,7 +73,7 @@ void TBalloonWindow::Mostra(const QRect& Alvo, TBalloonPosition Posicao, int Tem
     QPainter pintor(&forma);
     pintor.setPen(Qt::color1);
     pintor.setBrush(Qt::color1);
-    pintor.drawPath(Contorno());
+    pintor.drawPath(geometria_.Contorno());
     pintor.end();
     setMask(forma);
 
@@ -91,16 +89,6 @@ QPoint TBalloonWindow::PontaHaste() const
     return geometria_.Ponta();
 }
 
-QPainterPath TBalloonWindow::Contorno() const
-{
-    QPainterPath contorno;
-    contorno.addRoundedRect(QRectF(geometria_.Corpo).adjusted(0.5, 0.5, -0.5, -0.5), RaioCanto, RaioCanto);
-    QPainterPath haste;
-    haste.addPolygon(QPolygonF({geometria_.Haste[0], geometria_.Haste[1], geometria_.Haste[2]}));
-    haste.closeSubpath();
-    return contorno.united(haste);
-}
-
 void TBalloonWindow::paintEvent(QPaintEvent*)
 {
     // Drawn without antialiasing, as the shape is: the outline fills the shape exactly.
@@ -108,7 +96,7 @@ void TBalloonWindow::paintEvent(QPaintEvent*)
     const QPalette& paleta = palette();
     p.setPen(QPen(paleta.color(QPalette::ToolTipText), 1));
     p.setBrush(paleta.color(QPalette::ToolTipBase));
-    p.drawPath(Contorno());
+    p.drawPath(geometria_.Contorno());
 
     const QRect area = geometria_.Corpo.adjusted(Margem, Margem, -Margem, -Margem);
     int x = area.left();

@@ -3,7 +3,6 @@
 #include "controls/BalloonGeometry.h"
 #include "controls/BalloonHint.h"
 
-#include <QPainterPath>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -35,8 +34,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QPainterPath Contorno() const;
-
     QString cabecalho_;
     QString mensagem_;
     TIconKind icone_;

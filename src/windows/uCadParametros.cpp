@@ -45,7 +45,7 @@ QString SelecionaDiretorio(QWidget* Dono)
     TDialogoArquivos dialogo(Dono, QString::fromUtf8("Selecione o Diretório"));
     dialogo.setFileMode(QFileDialog::Directory);
     dialogo.setOption(QFileDialog::ShowDirsOnly);
-    return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
+    return dialogo.Escolhe();
 }
 
 TfrmCadParametros::TfrmCadParametros(QWidget* parent)

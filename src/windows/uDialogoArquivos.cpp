@@ -54,6 +54,11 @@ TDialogoArquivos::TDialogoArquivos(QWidget* Dono, const QString& Titulo) : QFile
         });
 }
 
+QString TDialogoArquivos::Escolhe()
+{
+    return exec() == QDialog::Accepted ? selectedFiles().value(0) : QString();
+}
+
 void TDialogoArquivos::showEvent(QShowEvent* event)
 {
     QFileDialog::showEvent(event);

@@ -12,6 +12,9 @@ class TDialogoArquivos : public QFileDialog {
 public:
     TDialogoArquivos(QWidget* Dono, const QString& Titulo);
 
+    // Runs the dialog: the first path chosen, or "" when it is cancelled.
+    QString Escolhe();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -4,7 +4,6 @@
 #include "platform/IniFile.h"
 #include "windows/uBandeja.h"
 #include "windows/uCadParametros.h"
-#include "windows/uDialogoArquivos.h"
 #include "windows/uFontes.h"
 #include "windows/uFuncoesMensagem.h"
 #include "windows/uGradeAtividade.h"
@@ -65,7 +64,7 @@ QLabel* Rotulo(QWidget* pai, const char* nome, const QRect& lugar, const QFont& 
 
 }  // namespace
 
-std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono)
+std::unique_ptr<TDialogoArquivos> CriaOpenDialog(QWidget* Dono)
 {
     auto dialogo = std::make_unique<TDialogoArquivos>(Dono, QStringLiteral("Informe o arquivo de configuração"));
     dialogo->setNameFilter(QStringLiteral("Arquivo TMI (*.tmi *.TMI)"));
@@ -93,10 +92,7 @@ TfrmPrincipal::TfrmPrincipal(TdmPrincipal& dm, const TArquivoLog& Log, std::uniq
       reconhecedor_(PassosReconhecimento(dm.Holders())),
       ciclo_(reconhecedor_, *this, Log),
       TrayIcon(Bandeja ? std::move(Bandeja) : std::make_unique<TBandejaSistema>()),
-      OpenDialog([this] {
-          const auto dialogo = CriaOpenDialog(this);
-          return dialogo->exec() == QDialog::Accepted ? dialogo->selectedFiles().value(0) : QString();
-      }),
+      OpenDialog([this] { return CriaOpenDialog(this)->Escolhe(); }),
       animacaoBandeja_(static_cast<int>(ImagensBandeja.size()), QuadroRepousoBandeja, 70),
       animacaoAguarde_(static_cast<int>(QuadrosAguarde.size()), 0, 80)
 {

@@ -6,6 +6,7 @@
 #include "controls/TMBalloonHint.h"
 #include "windows/uAnimacaoQuadros.h"
 #include "windows/uBandeja.h"
+#include "windows/uDialogoArquivos.h"
 #include "windows/uFrmPadrao.h"
 
 #include <QIcon>
@@ -20,7 +21,6 @@
 #include <memory>
 
 class QAction;
-class QFileDialog;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -28,9 +28,9 @@ class TdmPrincipal;
 class TGradeAtividade;
 class TImagemClicavel;
 
-// The file-open dialog of the import (a TDialogoArquivos): "*.tmi" files; a name typed
-// without an extension gets ".tmi".
-std::unique_ptr<QFileDialog> CriaOpenDialog(QWidget* Dono);
+// The file-open dialog of the import: "*.tmi" files; a name typed without an extension
+// gets ".tmi".
+std::unique_ptr<TDialogoArquivos> CriaOpenDialog(QWidget* Dono);
 
 // Where the main window goes: the bottom-right corner of the work area, 2 pixels from
 // both edges, counted from the work area's own origin; never above or left of it.

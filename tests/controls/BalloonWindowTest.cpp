@@ -108,9 +108,9 @@ TEST(TBalloonWindow, AtEachCornerOfTheScreenTheBalloonStaysInsideAndPointsAtItsC
     for (const TBalloonPosition posicao : {TBalloonPosition::bpLeftUp, TBalloonPosition::bpRightDown}) {
         balao.setDefaultBalloonPosition(posicao);
         for (const QRect& canto : cantos) {
-            const TControlo controle(canto);
-            balao.ActivateHint(const_cast<TControlo*>(&controle), "Uma dica com texto bastante comprido para a borda",
-                               "\"Prezado Cliente\"", TIconKind::ikInformation, 0);
+            TControlo controle(canto);
+            balao.ActivateHint(&controle, "Uma dica com texto bastante comprido para a borda", "\"Prezado Cliente\"",
+                               TIconKind::ikInformation, 0);
             ASSERT_NE(balao.Balloon(), nullptr);
             const QRect janela = balao.Balloon()->geometry();
             EXPECT_TRUE(area.contains(janela)) << canto.x() << "," << canto.y();
@@ -122,11 +122,10 @@ TEST(TBalloonWindow, AtEachCornerOfTheScreenTheBalloonStaysInsideAndPointsAtItsC
 
 TEST(TBalloonWindow, ItsShapeIsItsOutlineSoNoClearPixelIsLeftToShowBlack)
 {
-    const TControlo controle(QRect(300, 300, 100, 20));
+    TControlo controle(QRect(300, 300, 100, 20));
     TTMBalloonHint balao;
     balao.setDefaultBalloonPosition(TBalloonPosition::bpLeftUp);
-    balao.ActivateHint(const_cast<TControlo*>(&controle), "Informe a pasta dos arquivos.", "\"Prezado Cliente\"",
-                       TIconKind::ikInformation, 0);
+    balao.ActivateHint(&controle, "Informe a pasta dos arquivos.", "\"Prezado Cliente\"", TIconKind::ikInformation, 0);
     ASSERT_NE(balao.Balloon(), nullptr);
     auto& janela = const_cast<TBalloonWindow&>(*balao.Balloon());
     EXPECT_FALSE(janela.testAttribute(Qt::WA_TranslucentBackground)) << "drawn solid, composited or not";

@@ -46,11 +46,19 @@ const struct {
                      {TM_TEST_BINARY_DIR "/campo-obrigatorio-xvfb.png", QSize(352, 341)},
                      {TM_TEST_BINARY_DIR "/sobre-xvfb.png", QSize(352, 241)}};
 
+// Waits until the screen shows the window, then lets its first paint settle.
+bool EsperaNaTela(const QWidget& janela)
+{
+    if (!EsperaAte([&] { return janela.windowHandle() && janela.windowHandle()->isExposed(); }, 20000))
+        return false;
+    EsperaAte([] { return false; }, 300);
+    return true;
+}
+
 // Saves a picture of a window once it shows, as the screen shows it.
 void SalvaJanela(QWidget& janela, const QString& arquivo)
 {
-    ASSERT_TRUE(EsperaAte([&] { return janela.windowHandle() && janela.windowHandle()->isExposed(); }, 20000));
-    EsperaAte([] { return false; }, 300);  // let the first paint settle
+    ASSERT_TRUE(EsperaNaTela(janela));
     const QImage imagem = janela.grab().toImage();
     EXPECT_TRUE(imagem.save(arquivo));
     const QImage tela = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -107,7 +115,7 @@ void CapturaBalao()
     auto* campo = new TEditPadrao(&fundo);
     campo->setGeometry(50, 200, 300, 21);
     fundo.show();
-    ASSERT_TRUE(EsperaAte([&] { return fundo.windowHandle() && fundo.windowHandle()->isExposed(); }, 20000));
+    ASSERT_TRUE(EsperaNaTela(fundo));
 
     TTMBalloonHint balao;
     balao.setDefaultBalloonPosition(TBalloonPosition::bpLeftUp);
@@ -115,8 +123,7 @@ void CapturaBalao()
                        TIconKind::ikInformation, 0);
     ASSERT_NE(balao.Balloon(), nullptr);
     const QWidget& janela = *balao.Balloon();
-    ASSERT_TRUE(EsperaAte([&] { return janela.windowHandle() && janela.windowHandle()->isExposed(); }, 20000));
-    EsperaAte([] { return false; }, 300);  // let the first paint settle
+    ASSERT_TRUE(EsperaNaTela(janela));
     const QImage tela = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const QRect lugar = janela.geometry();
     EXPECT_TRUE(tela.copy(lugar.adjusted(-10, -10, 10, 10)).save(ArquivoBalao));
@@ -144,8 +151,7 @@ void CapturaJanela()
     ASSERT_EQ(dm.cdsRegistroAtividade().rowCount(), 3);
 
     frm.TrayIconClick();
-    ASSERT_TRUE(EsperaAte([&] { return frm.windowHandle() && frm.windowHandle()->isExposed(); }, 20000));
-    EsperaAte([] { return false; }, 300);  // let the first paint settle
+    ASSERT_TRUE(EsperaNaTela(frm));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(frm.geometry().topLeft(), PosicaoJanelaPrincipal(area, frm.size()));
 
