@@ -27,8 +27,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,18 +72,6 @@ std::vector<TPassoReconhecimento> Cronometrados(std::vector<TPassoReconhecimento
     return passos;
 }
 
-// The NF-e files of the corpus, in name order; none without a corpus.
-std::vector<QByteArray> NotasCorpus()
-{
-    std::vector<QByteArray> notas;
-    const std::filesystem::path pasta = bench::PastaCorpus("nfe");
-    if (!std::filesystem::is_directory(pasta))
-        return notas;
-    for (const QString& nome : QDir(QString::fromStdString(pasta.string())).entryList({"*.xml"}, QDir::Files))
-        notas.push_back(ConteudoArquivo(QString::fromStdString((pasta / nome.toStdString()).string())));
-    return notas;
-}
-
 // A server that takes each message and keeps none.
 SmtpTestServerOptions ServidorQueDescarta()
 {
@@ -105,12 +93,13 @@ public:
 
     // One cycle over a new folder of settled files, the corpus NF-e in turn, with
     // "ENVIADOS" already there as after the first cycle: its seconds.
-    double Executa(const std::vector<QByteArray>& Notas, int Quantos)
+    double Executa(const std::vector<std::string>& Notas, int Quantos)
     {
         const TPastaTeste pasta;
         QDir(pasta.Caminho()).mkpath("ENVIADOS");
         for (int i = 0; i < Quantos; ++i)
-            pasta.Grava(QString("NFe%1.xml").arg(i, 4, 10, QChar('0')), Notas[std::size_t(i) % Notas.size()]);
+            pasta.Grava(QString("NFe%1.xml").arg(i, 4, 10, QChar('0')),
+                        QByteArray::fromStdString(Notas[std::size_t(i) % Notas.size()]));
         TDadosConfiguracao dados;
         dados.Valor01.Atribui(ContaTeste);
         dados.Valor03.Atribui("12.345.678/0001-95");
@@ -145,7 +134,7 @@ private:
 };
 
 // The messages a cycle over Quantos files sends, as the server received them.
-std::vector<QByteArray> MensagensDoCiclo(const std::vector<QByteArray>& Notas, int Quantos)
+std::vector<QByteArray> MensagensDoCiclo(const std::vector<std::string>& Notas, int Quantos)
 {
     const SmtpTestServer servidor(OpcoesServidor());
     Relogio::duration ignorado{};
@@ -193,7 +182,7 @@ double SmtplibEnvia(const SmtpTestServer& Servidor, const QStringList& Arquivos)
 void BM_CicloContraSmtplib(benchmark::State& state)
 {
     const int quantos = int(state.range(0));
-    const std::vector<QByteArray> notas = NotasCorpus();
+    const std::vector<std::string> notas = bench::BytesCorpus("nfe");
     if (notas.empty()) {
         state.SkipWithError("no corpus");
         return;

@@ -57,17 +57,16 @@ bool TReconhecedor::ArquivoFiscalValido(const QString& Pasta, const QString& Nom
     const std::filesystem::path arquivo = CaminhoSistema(ArquivoNaPasta(Pasta, NomeArquivo));
     if (CheckFileReadiness(arquivo) != FileReadiness::Ready)
         return false;
-    std::vector<const TPassoReconhecimento*> adiante;
     for (const TPassoReconhecimento& passo : passos_) {
         const bool carregado = Carrega(passo, arquivo);
         if (passo.Reconhecido())
             return true;
-        if (passo.RespostaAdiante)
-            adiante.push_back(&passo);
-        else if (carregado)
+        if (carregado && !passo.RespostaAdiante)
             Esvazia(passo);
     }
-    for (const TPassoReconhecimento* passo : adiante)
-        Esvazia(*passo);
+    // A step whose answer a later one gives is emptied once all have answered.
+    for (const TPassoReconhecimento& passo : passos_)
+        if (passo.RespostaAdiante)
+            Esvazia(passo);
     return false;
 }

@@ -471,10 +471,7 @@ TEST_F(CicloVerificacaoTest, AFileTooLargeForTheServerStaysWhileTheOthersGoEachC
 TEST_F(CicloVerificacaoTest, ARefusedLoginIsTriedOnceUntilTheAccountChanges)
 {
     // The server takes only the account 87654321.
-    SmtpTestServerOptions opcoes;
-    opcoes.User = "87654321@" + DominioTeste;
-    opcoes.Password = "87654321";
-    SmtpTestServer servidor(opcoes);
+    SmtpTestServer servidor(OpcoesServidor("87654321"));
     UsaServidor(servidor);
     const QStringList fiscais = GravaFiscais(pasta_, 3);
 

@@ -273,9 +273,7 @@ TEST_F(EnvioArquivosTest, ARefusedLoginWaitsForItsPauseOrAnotherAccount)
         relogio_ = TRelogioTeste();
         painel_.Envios.clear();
         // The server takes only the account 87654321.
-        SmtpTestServerOptions opcoes;
-        opcoes.User = "87654321@" + DominioTeste;
-        opcoes.Password = "87654321";
+        SmtpTestServerOptions opcoes = OpcoesServidor("87654321");
         opcoes.AuthReply = caso.resposta;
         SmtpTestServer servidor(opcoes);
         const std::vector<QStringList> lotes = Lotes({2});

@@ -45,12 +45,13 @@ inline QByteArray ConhecimentoTeste(const QByteArray& modal = "01", const QByteA
     return cte.replace("<modal>01</modal>", "<modal>" + modal + "</modal>").replace(GrupoRodoviarioTeste, grupo);
 }
 
-// A test server that takes the account above: the digits at the domain, the digits as password.
-inline SmtpTestServerOptions OpcoesServidor()
+// A test server that takes one account, the one above unless told: the digits
+// at the domain, the digits as password.
+inline SmtpTestServerOptions OpcoesServidor(const QString& conta = ContaTeste)
 {
     SmtpTestServerOptions opcoes;
-    opcoes.User = EnderecoTeste;
-    opcoes.Password = ContaTeste;
+    opcoes.User = conta + "@" + DominioTeste;
+    opcoes.Password = conta;
     return opcoes;
 }
 
