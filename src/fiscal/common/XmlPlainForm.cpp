@@ -80,6 +80,42 @@ std::size_t Next(std::string_view text, char c, std::size_t from)
     return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
 }
 
+// The end of the characters a reference may hold after the "&" at `at`,
+// which a rejected "&" looked at to reject it.
+std::size_t ReferenceRunEnd(std::string_view text, std::size_t at)
+{
+    std::size_t end = at + 1;
+    while (end < text.size() && (IsLetterOrDigitChar(static_cast<unsigned char>(text[end])) || text[end] == '#'))
+        ++end;
+    return end;
+}
+
+// Appends an attribute value in its plain form: references as their
+// characters, but those a rejected "&" before them looked at, which stay as
+// written so that no new reference is made of them.
+void AppendPlainValue(std::string& out, std::string_view value, TTextEncoding encoding)
+{
+    std::size_t heldTo = 0;
+    for (std::size_t k = 0; k < value.size();) {
+        if (value[k] == '&') {
+            const std::optional<TCharacterReference> reference = ReferenceAt(value.substr(k));
+            if (!reference) {
+                heldTo = ReferenceRunEnd(value, k) + 1;
+                out += value[k++];
+                continue;
+            }
+            if (k < heldTo || !AppendCharacter(out, reference->CodePoint, true, encoding))
+                out += value.substr(k, reference->Length);
+            k += reference->Length;
+        } else if (value[k] == '"') {
+            out += "&quot;";
+            ++k;
+        } else {
+            out += value[k++];
+        }
+    }
+}
+
 // The end of an attribute value that opens with quote at `from`: its closing
 // quote, or the "<" that makes the tag no tag; npos when neither follows.
 std::size_t ValueEnd(std::string_view text, std::size_t from, char quote)
@@ -113,8 +149,15 @@ private:
     void Replace(std::size_t from, std::size_t to, std::string_view replacement);
     std::size_t Reference(std::size_t at);
     std::size_t Markup(std::size_t at);
-    std::size_t Removed(std::size_t at, std::string_view open, std::string_view close, bool& noClose);
-    std::size_t Cdata(std::size_t at);
+    // A "<" that starts no markup: the text up to the next "<", which its
+    // rejection looked at, is held.
+    std::size_t Rejected(std::size_t at);
+    bool Held(std::size_t at) const { return at < FHeldTo; }
+    // A comment or processing instruction, removed; a CDATA section, written
+    // as text. Held, it stays as written; without its close, the rest of the
+    // text stays as written, since the close a later change could make
+    // would end it.
+    std::size_t Section(std::size_t at, std::string_view open, std::string_view close, bool asText = false);
     std::size_t EndTag(std::size_t at);
     std::size_t StartTag(std::size_t at);
     // The name at `at`, empty when none starts there.
@@ -132,10 +175,10 @@ private:
     std::string FOut;  // the plain form once it grew beyond what was read
     bool FChanged = false;
     bool FOwnText = false;
-    // Set once a search for a closing delimiter failed: none lies further on.
-    bool FNoCommentEnd = false;
-    bool FNoCdataEnd = false;
-    bool FNoInstructionEnd = false;
+    // Where the text a rejected "<" or "&" looked at ends. What lies before
+    // stays as written, so that the plain form does not make markup of it
+    // and the plain form of the plain form is itself.
+    std::size_t FHeldTo = 0;
     // Elements open; the prefixes bound, with the depth of the element that
     // bound each, and for each prefix whether its bindings in scope, innermost
     // last, name the signature's namespace.
@@ -202,8 +245,12 @@ void TPlainWriter::Replace(std::size_t from, std::size_t to, std::string_view re
 std::size_t TPlainWriter::Reference(std::size_t at)
 {
     const std::optional<TCharacterReference> reference = ReferenceAt(std::string_view(FIn).substr(at));
-    if (!reference)
+    if (!reference) {
+        FHeldTo = std::max(FHeldTo, ReferenceRunEnd(FIn, at) + 1);
         return at + 1;
+    }
+    if (Held(at))
+        return at + reference->Length;
     FScratch.clear();
     if (AppendCharacter(FScratch, reference->CodePoint, false, FEncoding))
         Replace(at, at + reference->Length, FScratch);
@@ -216,43 +263,38 @@ std::size_t TPlainWriter::Markup(std::size_t at)
     if (rest.size() > 1 && rest[1] == '/')
         return EndTag(at);
     if (rest.starts_with("<!--"))
-        return Removed(at, "<!--", "-->", FNoCommentEnd);
+        return Section(at, "<!--", "-->");
     if (rest.starts_with("<![CDATA["))
-        return Cdata(at);
+        return Section(at, "<![CDATA[", "]]>", true);
     if (rest.starts_with("<?"))
-        return Removed(at, "<?", "?>", FNoInstructionEnd);
+        return Section(at, "<?", "?>");
     return StartTag(at);
 }
 
-std::size_t TPlainWriter::Removed(std::size_t at, std::string_view open, std::string_view close, bool& noClose)
+std::size_t TPlainWriter::Rejected(std::size_t at)
 {
-    const std::size_t end = noClose ? npos : std::string_view(FIn).find(close, at + open.size());
-    if (end == npos) {
-        noClose = true;
-        return at + 1;
-    }
-    Replace(at, end + close.size(), {});
-    return end + close.size();
+    FHeldTo = std::max(FHeldTo, Next(FIn, '<', at + 1) + 1);
+    return at + 1;
 }
 
-std::size_t TPlainWriter::Cdata(std::size_t at)
+std::size_t TPlainWriter::Section(std::size_t at, std::string_view open, std::string_view close, bool asText)
 {
-    constexpr std::string_view open = "<![CDATA[";
     const std::string_view in(FIn);
-    const std::size_t end = FNoCdataEnd ? npos : in.find("]]>", at + open.size());
-    if (end == npos) {
-        FNoCdataEnd = true;
-        return at + 1;
-    }
+    const std::size_t end = in.find(close, at + open.size());
+    if (end == npos)
+        return in.size();
+    if (Held(at))
+        return end + close.size();
     FScratch.clear();
-    for (const char c : in.substr(at + open.size(), end - at - open.size())) {
-        if (c == '&' || c == '<')
-            AppendCharacter(FScratch, static_cast<unsigned char>(c), false, FEncoding);
-        else
-            FScratch.push_back(c);
-    }
-    Replace(at, end + 3, FScratch);
-    return end + 3;
+    if (asText)
+        for (const char c : in.substr(at + open.size(), end - at - open.size())) {
+            if (c == '&' || c == '<')
+                AppendCharacter(FScratch, static_cast<unsigned char>(c), false, FEncoding);
+            else
+                FScratch.push_back(c);
+        }
+    Replace(at, end + close.size(), FScratch);
+    return end + close.size();
 }
 
 TName TPlainWriter::NameAt(std::size_t at) const
@@ -289,8 +331,10 @@ void TPlainWriter::Bind(const std::vector<TAttribute>& attributes)
 {
     for (const TAttribute& attribute : attributes)
         if (attribute.Name.starts_with("xmlns:")) {
+            std::string value;
+            AppendPlainValue(value, attribute.Value, FEncoding);
             FBindings.emplace_back(attribute.Name.substr(6), FDepth);
-            FSignatureBindings[FBindings.back().first].push_back(attribute.Value == kSignatureNamespace);
+            FSignatureBindings[FBindings.back().first].push_back(value == kSignatureNamespace);
         }
 }
 
@@ -306,10 +350,10 @@ std::size_t TPlainWriter::EndTag(std::size_t at)
 {
     const TName name = NameAt(at + 2);
     if (name.Text.empty())
-        return at + 1;
+        return Rejected(at);
     const std::size_t close = SkipSpaces(at + 2 + name.Text.size());
     if (close >= FIn.size() || FIn[close] != '>')
-        return at + 1;
+        return Rejected(at);
     const std::string_view plain = PlainName(name);
     if (plain != name.Text || close != at + 2 + name.Text.size()) {
         FScratch.assign("</");
@@ -329,7 +373,7 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
     const std::string_view in(FIn);
     const TName name = NameAt(at + 1);
     if (name.Text.empty())
-        return at + 1;
+        return Rejected(at);
     std::vector<TAttribute>& attributes = FAttributes;
     attributes.clear();
     std::size_t i = at + 1 + name.Text.size();
@@ -339,7 +383,7 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
     for (;;) {
         const std::size_t next = SkipSpaces(i);
         if (next >= in.size())
-            return at + 1;
+            return Rejected(at);
         if (in[next] == '>' || in.substr(next).starts_with("/>")) {
             empty = in[next] == '/';
             plain = plain && next == i && !empty;
@@ -348,16 +392,16 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
         }
         const std::string_view attribute = next > i ? NameAt(next).Text : std::string_view();
         if (attribute.empty())
-            return at + 1;
+            return Rejected(at);
         const std::size_t equals = SkipSpaces(next + attribute.size());
         if (equals >= in.size() || in[equals] != '=')
-            return at + 1;
+            return Rejected(at);
         const std::size_t quote = SkipSpaces(equals + 1);
         if (quote >= in.size() || (in[quote] != '"' && in[quote] != '\''))
-            return at + 1;
+            return Rejected(at);
         const std::size_t valueEnd = ValueEnd(in, quote + 1, in[quote]);
         if (valueEnd == npos || in[valueEnd] == '<')
-            return at + 1;
+            return Rejected(at);
         const std::string_view value = in.substr(quote + 1, valueEnd - quote - 1);
         attributes.push_back({attribute, value});
         plain = plain && next == i + 1 && in[i] == ' ' && equals == next + attribute.size() && quote == equals + 1 &&
@@ -375,20 +419,7 @@ std::size_t TPlainWriter::StartTag(std::size_t at)
             FScratch += ' ';
             FScratch += attribute.Name;
             FScratch += "=\"";
-            const std::string_view value = attribute.Value;
-            for (std::size_t k = 0; k < value.size();) {
-                if (const std::optional<TCharacterReference> reference =
-                        value[k] == '&' ? ReferenceAt(value.substr(k)) : std::nullopt) {
-                    if (!AppendCharacter(FScratch, reference->CodePoint, true, FEncoding))
-                        FScratch += value.substr(k, reference->Length);
-                    k += reference->Length;
-                } else if (value[k] == '"') {
-                    FScratch += "&quot;";
-                    ++k;
-                } else {
-                    FScratch.push_back(value[k++]);
-                }
-            }
+            AppendPlainValue(FScratch, attribute.Value, FEncoding);
             FScratch += '"';
         }
         FScratch += '>';

@@ -110,7 +110,14 @@ TEST(XmlPlainForm, EquivalentMarkupIsWrittenOneWay)
         // What is not well-formed markup stays as written.
         {"a < b <1a> <a b> <a b=c> <a b=\"<\"> </a b> &#0; &#xZZ; &bogus; <!-- open",
          "a < b <1a> <a b> <a b=c> <a b=\"<\"> </a b> &#0; &#xZZ; &bogus; <!-- open"},
-        {"<![CDATA[ open <?pi open <a/>", "<![CDATA[ open <?pi open <a></a>"},
+        // Nor does a reference or removed markup make markup of it; after a
+        // section left open the rest stays as written.
+        {"<t\n&gt; </a&#32;> <a b='x<!-- c -->'> <a\n<![CDATA[>]]> &g&#116;; &#<!---->65; <v b='&g&#116;;'/>",
+         "<t\n&gt; </a&#32;> <a b='x<!-- c -->'> <a\n<![CDATA[>]]> &g&#116;; &#<!---->65; <v b=\"&g&#116;;\"></v>"},
+        {"<a/><![CDATA[ open <?pi?> <a/> &#65;", "<a></a><![CDATA[ open <?pi?> <a/> &#65;"},
+        {"<??&gt;", "<??&gt;"},
+        {"<x xmlns:s=\"http://www.w3.org/2000/09/xmldsig&#35;\"><s:a/></x>",
+         "<x xmlns:s=\"http://www.w3.org/2000/09/xmldsig#\"><a></a></x>"},
     };
     for (const Case& c : cases) {
         const std::string plain = Plain(c.text);
@@ -133,7 +140,7 @@ TEST(XmlPlainForm, APlainTextIsGivenBackWithoutACopy)
 TEST(XmlPlainForm, CraftedTextsAreWrittenInLinearTime)
 {
     // Each construct left open would otherwise search the rest of the text again.
-    for (const std::string_view piece : {"<!--", "<![CDATA[", "<?", "<a b=\"", "<a b='x' ", "</a ", "&#x1"}) {
+    for (const std::string_view piece : {"<!--", "<![CDATA[", "<?", "<a b=\"", "<a b='x' ", "</a ", "&#x1", "<x &g"}) {
         const std::string text = Repeat(piece, 100000);
         EXPECT_EQ(Plain(text).size(), text.size()) << piece;
     }
