@@ -16,7 +16,11 @@
 //    removed.
 //  - Elements of the XML signature's namespace written without the prefix
 //    that binds them to it ("<ds:Signature>" as "<Signature>").
-// Everything else stays as written, text that is not well-formed markup
-// included, so the plain form of a plain text is the text itself (given back
-// without a copy). Linear in the text's length.
+// Everything else stays as written: text that is not well-formed markup, the
+// references and sections up to the next "<" after a "<" that starts no
+// markup (or after the characters an "&" that starts no reference holds),
+// and the whole rest after a comment, CDATA section or instruction left
+// open. So the plain form makes no markup of its own, and the plain form of
+// a plain text is the text itself (given back without a copy). Linear in the
+// text's length.
 TXmlText PlainXmlForm(TXmlText text);
