@@ -20,19 +20,20 @@ int ToPosition(std::size_t index)
 // The first occurrence of sub in s at or after from, characters compared as
 // fold gives them (Horspool: the shift is looked up by the low byte of the
 // folded character, the smallest shift of the pattern's characters sharing it).
-template <class Fold>
-std::size_t FindFolded(std::u16string_view s, std::u16string_view sub, std::size_t from, Fold fold)
+template <class Char, class Fold>
+std::size_t FindFolded(std::basic_string_view<Char> s, std::basic_string_view<Char> sub, std::size_t from, Fold fold)
 {
     const std::size_t m = sub.size();
     if (m == 0 || m > s.size() || from > s.size() - m)
         return npos;
+    const auto low = [](Char c) { return static_cast<std::size_t>(c) & 0xFF; };
     std::array<std::uint8_t, 256> shift;
     shift.fill(static_cast<std::uint8_t>(std::min<std::size_t>(m, 255)));
     for (std::size_t i = 0; i + 1 < m; ++i)
-        shift[fold(sub[i]) & 0xFF] = static_cast<std::uint8_t>(std::min<std::size_t>(m - 1 - i, 255));
-    const char16_t last = fold(sub[m - 1]);
+        shift[low(fold(sub[i]))] = static_cast<std::uint8_t>(std::min<std::size_t>(m - 1 - i, 255));
+    const Char last = fold(sub[m - 1]);
     for (std::size_t i = from; i <= s.size() - m;) {
-        const char16_t c = fold(s[i + m - 1]);
+        const Char c = fold(s[i + m - 1]);
         if (c == last) {
             std::size_t k = 0;
             while (k + 1 < m && fold(s[i + k]) == fold(sub[k]))
@@ -40,7 +41,7 @@ std::size_t FindFolded(std::u16string_view s, std::u16string_view sub, std::size
             if (k + 1 == m)
                 return i;
         }
-        i += shift[c & 0xFF];
+        i += shift[low(c)];
     }
     return npos;
 }
@@ -115,6 +116,11 @@ std::size_t FindChar(std::u16string_view s, char16_t c, std::size_t from)
 std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, std::size_t from)
 {
     return FindFolded(s, sub, from, [](char16_t c) { return UpperAZ(c); });
+}
+
+std::size_t FindIgnoringCaseAZ(std::string_view s, std::string_view sub, std::size_t from)
+{
+    return FindFolded(s, sub, from, [](char c) { return UpperAZ(c); });
 }
 
 std::size_t FindText(std::u16string_view s, std::u16string_view sub, std::size_t from)

@@ -22,6 +22,7 @@ std::size_t FindChar(std::u16string_view s, char16_t c, std::size_t from = 0);
 // The index (from 0) of the first occurrence of sub in s at or after index from,
 // ignoring the case of a-z only; npos when none or sub is empty.
 std::size_t FindIgnoringCaseAZ(std::u16string_view s, std::u16string_view sub, std::size_t from = 0);
+std::size_t FindIgnoringCaseAZ(std::string_view s, std::string_view sub, std::size_t from = 0);
 // The same, case-sensitive: what std::u16string_view::find gives, found faster
 // in long texts.
 std::size_t FindText(std::u16string_view s, std::u16string_view sub, std::size_t from = 0);

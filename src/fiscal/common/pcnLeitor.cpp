@@ -31,20 +31,6 @@ bool Contains(const std::string& buffer, std::string_view view)
            atOrBefore(view.data() + view.size(), buffer.data() + buffer.size());
 }
 
-// The first occurrence of pattern in text from `from` on, ignoring the case of a-z when asked.
-std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t from, bool ignoreCase)
-{
-    if (!ignoreCase)
-        return FindBytes(text, pattern, from);
-    if (pattern.empty() || from > text.size() || pattern.size() > text.size() - from)
-        return npos;
-    for (std::size_t at = from; at + pattern.size() <= text.size(); ++at)
-        if (std::equal(pattern.begin(), pattern.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
-                       [](char a, char b) { return UpperAZ(a) == UpperAZ(b); }))
-            return at;
-    return npos;
-}
-
 // A position counted from 1, 0 for none.
 std::size_t Position(std::size_t index)
 {
@@ -129,8 +115,10 @@ TLeitor::TNamed TLeitor::Named(const TScope& scope, std::string_view name) const
 std::size_t TLeitor::Find(const TScope& scope, const TNamed& named, const TTag& tag, std::size_t from,
                           std::size_t to, bool ignoreCase) const
 {
-    if (scope.Base == npos)
-        return FindIn(scope.Text.substr(0, to), tag.Text(), from, ignoreCase);
+    if (scope.Base == npos) {
+        const std::string_view text = scope.Text.substr(0, to);
+        return ignoreCase ? FindIgnoringCaseAZ(text, tag.Text(), from) : FindBytes(text, tag.Text(), from);
+    }
     const std::size_t at = index_.Find(named, tag, scope.Base + from, scope.Base + to, ignoreCase);
     return at == npos ? npos : at - scope.Base;
 }

@@ -121,6 +121,14 @@ TEST(FiscalUtilStrings, FastSearchesFindTheFirstOccurrence)
 {
     // Few letters, sharing the low byte of their codes, so that shifts are tried at every length.
     constexpr char16_t letras[] = {u'a', u'A', u'b', u'<', u'/', u'\u0161', u'\u0141', u'\u0241'};
+    // The same letters as bytes, the last three beyond ASCII.
+    const auto EmBytes = [&letras](std::u16string_view texto) {
+        constexpr char bytes[] = {'a', 'A', 'b', '<', '/', '\xE1', '\xC1', '\x80'};
+        std::string emBytes;
+        for (const char16_t c : texto)
+            emBytes += bytes[std::find(std::begin(letras), std::end(letras), c) - std::begin(letras)];
+        return emBytes;
+    };
     std::uint32_t semente = 12345;
     const auto proximo = [&semente](std::uint32_t limite) {
         semente = semente * 1103515245u + 12345u;
@@ -138,6 +146,7 @@ TEST(FiscalUtilStrings, FastSearchesFindTheFirstOccurrence)
         const std::size_t de = proximo(8);
         ASSERT_EQ(FindText(texto, padrao, de), FindSlowly(texto, padrao, de, false)) << caso;
         ASSERT_EQ(FindIgnoringCaseAZ(texto, padrao, de), FindSlowly(texto, padrao, de, true)) << caso;
+        ASSERT_EQ(FindIgnoringCaseAZ(EmBytes(texto), EmBytes(padrao), de), FindSlowly(texto, padrao, de, true)) << caso;
     }
     EXPECT_EQ(FindText(u"abc", u"", 3), 3u);
     EXPECT_EQ(FindText(u"abc", u"", 4), std::u16string_view::npos);
