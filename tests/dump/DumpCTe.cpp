@@ -146,8 +146,7 @@ void DumpCTe(TDumpWriter& out, const TCTe& cte)
 
 std::string DumpConhecimentos(const std::function<void(TConhecimentos&)>& load, TDumpOf of)
 {
-    return DumpHeldList(&TCTeHolder::Conhecimentos, load, of, u"CTe",
-                        [](auto& conhecimento) -> auto& { return conhecimento.CTe; }, &pcteCTe::DumpCTe);
+    return DumpHeldList(&TCTeHolder::Conhecimentos, load, of, u"CTe", &Conhecimento::CTe, &pcteCTe::DumpCTe);
 }
 
 std::string DumpCTeFile(const std::filesystem::path& file, TDumpOf of)

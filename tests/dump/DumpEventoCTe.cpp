@@ -5,6 +5,8 @@
 #include "fiscal/cte/pcteEnvEventoCTe.h"
 #include "fiscal/cte/pcteEventoCTeCampos.h"
 
+#include <functional>
+
 namespace pcteEventoCTe {
 namespace {
 
@@ -45,7 +47,6 @@ std::string DumpEventoCTeFile(const std::filesystem::path& file, TDumpOf of)
     return DumpLoad([&] { lido = holder.LerXML(file); },
                     [&](TDumpWriter& out) {
                         out.Line(u"LerXML", lido ? u"true" : u"false");
-                        WriteDocuments(out, u"Evento", of, holder.Evento, [](auto& evento) -> auto& { return evento; },
-                                       &pcteEventoCTe::DumpEvento);
+                        WriteDocuments(out, u"Evento", of, holder.Evento, std::identity(), &pcteEventoCTe::DumpEvento);
                     });
 }

@@ -6,6 +6,8 @@
 #include "fiscal/nfe/NFeHolder.h"
 #include "fiscal/nfe/pcnEventoNFeCampos.h"
 
+#include <functional>
+
 namespace pcnEventoNFe {
 namespace {
 
@@ -38,7 +40,6 @@ std::string DumpEventoNFeFile(const std::filesystem::path& file, TDumpOf of)
     pcnEventoNFe::TEventoNFe& eventos = holder.EventoNFe();
     return DumpLoad([&] { eventos.LerXML(file); },
                     [&](TDumpWriter& out) {
-                        WriteDocuments(out, u"evento", of, eventos.Evento, [](auto& evento) -> auto& { return evento; },
-                                       &pcnEventoNFe::DumpEvento);
+                        WriteDocuments(out, u"evento", of, eventos.Evento, std::identity(), &pcnEventoNFe::DumpEvento);
                     });
 }

@@ -43,7 +43,8 @@ void WriteDocument(TDumpWriter& out, TDumpOf of, Model& model, Dump dump)
     dump(out, copy);
 }
 
-// Writes the model of each item of a list (document(item)) under name[k]: as
+// Writes the model of each item of a list (std::invoke(document, item): a
+// member pointer, or std::identity for the item itself) under name[k]: as
 // loaded, or copies of them taken before each one was replaced by a new model
 // and the list was cleared.
 template <class List, class Document, class Dump>
@@ -51,21 +52,23 @@ void WriteDocuments(TDumpWriter& out, std::u16string_view name, TDumpOf of, List
                     Dump dump)
 {
     if (of == TDumpOf::Loaded) {
-        out.List(name, list, [&](TDumpWriter& item, const auto& loaded) { dump(item, document(loaded)); });
+        out.List(name, list,
+                 [&](TDumpWriter& item, const auto& loaded) { dump(item, std::invoke(document, loaded)); });
         return;
     }
-    using Model = std::remove_cvref_t<decltype(document(list.ItemAt(0)))>;
+    using Model = std::remove_cvref_t<std::invoke_result_t<Document&, decltype(list.ItemAt(0))>>;
     TFiscalObjectList<Model> copies;
     for (int i = 0; i < list.Count(); ++i) {
-        copies.New() = document(list.ItemAt(i));
-        document(list.ItemAt(i)) = Model();
+        Model& loaded = std::invoke(document, list.ItemAt(i));
+        copies.New() = loaded;
+        loaded = Model();
     }
     list.Clear();
     out.List(name, copies, dump);
 }
 
 // The dump of the document list that a new Holder keeps (held), after
-// load(list) ran: the model of each item, document(item), written by dump.
+// load(list) ran: the model of each item, as WriteDocuments takes it, written by dump.
 template <class Holder, class List, class Document, class Dump>
 std::string DumpHeldList(List& (Holder::*held)(), const std::function<void(List&)>& load, TDumpOf of,
                          std::u16string_view name, Document document, Dump dump)

@@ -125,8 +125,7 @@ void DumpNFe(TDumpWriter& out, const TNFe& nfe)
 
 std::string DumpNotasFiscais(const std::function<void(TNotasFiscais&)>& load, TDumpOf of)
 {
-    return DumpHeldList(&TNFeHolder::NotasFiscais, load, of, u"NFe", [](auto& nota) -> auto& { return nota.NFe; },
-                        &pcnNFe::DumpNFe);
+    return DumpHeldList(&TNFeHolder::NotasFiscais, load, of, u"NFe", &NotaFiscal::NFe, &pcnNFe::DumpNFe);
 }
 
 std::string DumpNFeFile(const std::filesystem::path& file, TDumpOf of)

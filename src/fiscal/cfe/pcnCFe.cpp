@@ -1,8 +1,6 @@
 #include "fiscal/cfe/pcnCFe.h"
 
 #include "fiscal/cfe/pcnCFeR.h"
-#include "fiscal/common/XmlDocumentText.h"
-#include "fiscal/common/XmlPlainForm.h"
 
 namespace pcnCFe {
 
@@ -37,24 +35,15 @@ void TCFe::ClearSessao()
 
 bool TCFe::LoadFromFile(const std::filesystem::path& AFileName)
 {
-    TXmlText texto = XmlFileLines(AFileName);
-    Ler(PlainXmlForm(texto));
-    FXMLOriginal = std::move(texto.Bytes);
+    FXMLOriginal = LerArquivoSAT<TCFeR>(*this, AFileName);
     NomeArquivo = AFileName;
     return true;
 }
 
 void TCFe::SetXMLString(const std::string& AValue)
 {
-    Ler(PlainXmlOfBytes(AValue));
+    LerTextoSAT<TCFeR>(*this, PlainXmlOfBytes(AValue));
     FXMLOriginal = AValue;
-}
-
-void TCFe::Ler(TXmlText Texto)
-{
-    TCFeR reader(*this);
-    reader.Leitor.SetArquivo(std::move(Texto));
-    reader.LerXml();
 }
 
 }  // namespace pcnCFe

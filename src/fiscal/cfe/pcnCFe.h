@@ -3,7 +3,6 @@
 #include "fiscal/cfe/pcnCFeComum.h"
 #include "fiscal/common/FiscalCurrency.h"
 #include "fiscal/common/FiscalObjectList.h"
-#include "fiscal/common/XmlEncoding.h"
 #include "fiscal/common/pcnConversaoDocumento.h"
 #include "fiscal/common/pcnConversaoImposto.h"
 #include "fiscal/common/pcnConversaoPagamento.h"
@@ -238,9 +237,6 @@ public:
     const std::string& XMLOriginal() const { return FXMLOriginal; }
 
 private:
-    // Reads a text in its plain form into the model.
-    void Ler(TXmlText Texto);
-
     std::string FXMLOriginal;
 };
 

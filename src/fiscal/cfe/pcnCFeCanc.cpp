@@ -1,8 +1,6 @@
 #include "fiscal/cfe/pcnCFeCanc.h"
 
 #include "fiscal/cfe/pcnCFeCancR.h"
-#include "fiscal/common/XmlDocumentText.h"
-#include "fiscal/common/XmlPlainForm.h"
 
 namespace pcnCFeCanc {
 
@@ -27,24 +25,15 @@ void TCFeCanc::ClearSessao()
 
 bool TCFeCanc::LoadFromFile(const std::filesystem::path& AFileName)
 {
-    TXmlText texto = XmlFileLines(AFileName);
-    Ler(PlainXmlForm(texto));
-    FXMLOriginal = std::move(texto.Bytes);
+    FXMLOriginal = pcnCFe::LerArquivoSAT<TCFeCancR>(*this, AFileName);
     NomeArquivo = AFileName;
     return true;
 }
 
 void TCFeCanc::SetXMLString(const std::string& AValue)
 {
-    Ler(PlainXmlOfBytes(AValue));
+    pcnCFe::LerTextoSAT<TCFeCancR>(*this, PlainXmlOfBytes(AValue));
     FXMLOriginal = AValue;
-}
-
-void TCFeCanc::Ler(TXmlText Texto)
-{
-    TCFeCancR reader(*this);
-    reader.Leitor.SetArquivo(std::move(Texto));
-    reader.LerXml();
 }
 
 }  // namespace pcnCFeCanc

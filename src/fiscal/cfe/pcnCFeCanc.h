@@ -68,9 +68,6 @@ public:
     const std::string& XMLOriginal() const { return FXMLOriginal; }
 
 private:
-    // Reads a text in its plain form into the model.
-    void Ler(TXmlText Texto);
-
     std::string FXMLOriginal;
 };
 

@@ -2,10 +2,14 @@
 
 #include "fiscal/common/FiscalDateTime.h"
 #include "fiscal/common/FiscalObjectList.h"
+#include "fiscal/common/XmlDocumentText.h"
+#include "fiscal/common/XmlPlainForm.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The groups and steps the receipt and its cancellation share.
 namespace pcnCFe {
@@ -68,5 +72,25 @@ using TobsFiscoCollection = TFiscalObjectList<TobsFiscoCollectionItem>;
 // The key of an infCFe Id: upper-cased (a to z) without any "CFE".
 std::u16string ChaveDoId(std::u16string_view Id);
 
+// Reads a text in its plain form into model with Reader; the reader's errors
+// propagate.
+template <class Reader, class Model>
+void LerTextoSAT(Model& model, TXmlText texto)
+{
+    Reader reader(model);
+    reader.Leitor.SetArquivo(std::move(texto));
+    reader.LerXml();
+}
+
+// Reads a file's text, as lines (XmlFileLines), into model with Reader and
+// gives it back, for the model to keep as read. The file's and the reader's
+// errors propagate.
+template <class Reader, class Model>
+std::string LerArquivoSAT(Model& model, const std::filesystem::path& arquivo)
+{
+    TXmlText texto = XmlFileLines(arquivo);
+    LerTextoSAT<Reader>(model, PlainXmlForm(texto));
+    return std::move(texto.Bytes);
+}
 
 }  // namespace pcnCFe
