@@ -74,16 +74,16 @@ void TDialogoArquivos::AjustaLarguras()
     QHeaderView* cabecalho = vista->header();
     cabecalho->setStretchLastSection(false);
     cabecalho->setSectionResizeMode(ColunaNome, QHeaderView::Stretch);
-    const QAbstractItemView& linhas = *vista;
-    int largura = std::max(linhas.sizeHintForColumn(ColunaNome), cabecalho->sectionSizeHint(ColunaNome));
-    for (int coluna = ColunaTamanho; coluna < cabecalho->count(); ++coluna) {
+    for (int coluna = ColunaTamanho; coluna < cabecalho->count(); ++coluna)
         vista->resizeColumnToContents(coluna);
-        largura += cabecalho->sectionSize(coluna);
-    }
     if (alargado_ || !pastaLida_ || !isVisible())
         return;
     alargado_ = true;
-    int falta = largura - vista->viewport()->width();
+    const QAbstractItemView& linhas = *vista;
+    int falta = std::max(linhas.sizeHintForColumn(ColunaNome), cabecalho->sectionSizeHint(ColunaNome)) -
+                vista->viewport()->width();
+    for (int coluna = ColunaTamanho; coluna < cabecalho->count(); ++coluna)
+        falta += cabecalho->sectionSize(coluna);
     // The places on the left as wide as their names, too.
     auto* divisoria = findChild<QSplitter*>(QStringLiteral("splitter"));
     auto* lugares = findChild<QListView*>(QStringLiteral("sidebar"));

@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "windows/uBandeja.h"
 #include "windows/uCadParametros.h"
+#include "windows/uDialogoArquivos.h"
 #include "windows/uFontes.h"
 #include "windows/uFuncoesMensagem.h"
 #include "windows/uGradeAtividade.h"
@@ -14,7 +15,6 @@
 #include "windows/uVersao.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>

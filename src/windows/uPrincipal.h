@@ -6,7 +6,6 @@
 #include "controls/TMBalloonHint.h"
 #include "windows/uAnimacaoQuadros.h"
 #include "windows/uBandeja.h"
-#include "windows/uDialogoArquivos.h"
 #include "windows/uFrmPadrao.h"
 
 #include <QIcon>
@@ -24,6 +23,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class TDialogoArquivos;
 class TdmPrincipal;
 class TGradeAtividade;
 class TImagemClicavel;

@@ -3,6 +3,7 @@
 #include "app/uFuncoesLog.h"
 #include "app/udmPrincipal.h"
 #include "windows/uCadParametros.h"
+#include "windows/uDialogoArquivos.h"
 #include "windows/uImagensAtividade.h"
 #include "windows/uPrincipal.h"
 #include "windows/uRecursos.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEnterEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
