@@ -52,8 +52,7 @@ TPassoReconhecimento PassoCFe(THoldersFiscais& Holders)
     pcnCFe::TCFe& cfe = Holders.SAT.CFe();
     return {[&cfe] { cfe.Clear(); },
             [&cfe](const std::filesystem::path& arquivo) { cfe.LoadFromFile(arquivo); },
-            [] { return false; },
-            true};
+            [] { return false; }};
 }
 
 // A file is a CF-e, receipt or cancellation, when the receipt load found an
@@ -85,7 +84,9 @@ std::span<const TTipoDocumento> TiposDocumento()
 std::vector<TPassoReconhecimento> PassosReconhecimento(THoldersFiscais& Holders)
 {
     std::vector<TPassoReconhecimento> passos;
-    for (const TTipoDocumento& tipo : TiposDocumento())
+    for (const TTipoDocumento& tipo : TiposDocumento()) {
         passos.push_back(tipo.Passo(Holders));
+        passos.back().RespostaAdiante = !tipo.ReconhecidoPor.empty();
+    }
     return passos;
 }

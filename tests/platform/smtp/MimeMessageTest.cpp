@@ -1,6 +1,7 @@
 #include "platform/MimeMessage.h"
 
 #include "platform/PlatformException.h"
+#include "platform/smtp/TestMessage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,21 +43,9 @@ QByteArray Content(const MimeMessage& message)
     return Content(content);
 }
 
-QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
-{
-    QFile file(folder.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-    file.write(bytes);
-    return file.fileName();
-}
-
 MimeMessage Addressed(const QString& subject = "12345678000195")
 {
-    MimeMessage message;
-    message.SetSubject(subject);
-    message.SetSender("1234@example.test");
-    message.SetRecipients("1234@example.test");
-    return message;
+    return AddressedMessage("1234@example.test", subject);
 }
 
 } // namespace
@@ -177,7 +166,7 @@ TEST(MimeMessage, ItsSizeIsForeseenExactlyBeforeItIsLaidOut)
         qint64 foreseen = message.BaseSize();
         EXPECT_EQ(foreseen, Content(message).size());
         for (const auto& [name, size] : files) {
-            const QString path = Write(folder, name, QByteArray(size, 'x'));
+            const QString path = WriteTestFile(folder, name, QByteArray(size, 'x'));
             message.AddAttachment(path);
             foreseen += message.AttachmentSize(path, size);
             MimeContent content = message.Open();
@@ -191,7 +180,7 @@ TEST(MimeMessage, AFileGoesAsItWasWhenOpenedOrFailsWhenItShrinks)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString path = Write(folder, "a.xml", QByteArray(100'000, 'a'));
+    const QString path = WriteTestFile(folder, "a.xml", QByteArray(100'000, 'a'));
     MimeMessage message = Addressed();
     message.AddAttachment(path);
 

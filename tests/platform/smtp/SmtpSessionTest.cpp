@@ -1,11 +1,11 @@
 #include "platform/MimeMessage.h"
 #include "platform/SmtpSession.h"
+#include "platform/smtp/TestMessage.h"
 
 #include "support/SmtpTestServer.h"
 #include "support/TestApplication.h"
 #include "support/UnansweredPort.h"
 
-#include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -48,22 +48,9 @@ protected:
         return {server.Host(), server.Port(), server.CaFile(), "tester", "s3cret-for-tests"};
     }
 
-    QString MakeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(m_files.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-        file.write(bytes);
-        return file.fileName();
-    }
+    QString MakeFile(const QString& name, const QByteArray& bytes) { return WriteTestFile(m_files, name, bytes); }
 
-    static MimeMessage Message(const QString& subject = "12345678000195")
-    {
-        MimeMessage message;
-        message.SetSubject(subject);
-        message.SetSender(kAccount);
-        message.SetRecipients(kAccount);
-        return message;
-    }
+    static MimeMessage Message(const QString& subject = "12345678000195") { return AddressedMessage(kAccount, subject); }
 
     // A message with one small file made for it.
     MimeMessage MessageWith(const QString& name = "a.xml", const QByteArray& bytes = "a")
