@@ -172,26 +172,17 @@ std::string AnsiBytesToUtf8(std::string_view bytes)
     return text;
 }
 
-std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian)
+std::u16string Utf16BytesToText(std::string_view bytes, bool bigEndian)
 {
-    auto unit = [&](std::size_t i) -> char16_t {
+    std::u16string text;
+    text.reserve(bytes.size() / 2 + 1);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const auto first = static_cast<unsigned char>(bytes[i]);
         const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-    };
-    std::string text;
-    text.reserve(bytes.size() / 2 + 4);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const char16_t c = unit(i);
-        if (IsHighSurrogate(c) && i + 3 < bytes.size() && IsLowSurrogate(unit(i + 2))) {
-            AppendUtf8(text, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
-            i += 2;
-        } else {
-            AppendUtf8(text, IsHighSurrogate(c) || IsLowSurrogate(c) ? char32_t{0xFFFD} : char32_t{c});
-        }
+        text.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
     }
     if (bytes.size() % 2 != 0)
-        AppendUtf8(text, 0xFFFD);
+        text.push_back(u'\uFFFD');
     return text;
 }
 
