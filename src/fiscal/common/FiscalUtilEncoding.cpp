@@ -2,6 +2,7 @@
 
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilChars.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 
 #include <algorithm>
@@ -72,22 +73,11 @@ std::size_t AfterAsciiBlocks(std::string_view bytes, std::size_t i)
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-int HexValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
-
 // The byte of two hexadecimal characters, -1 when either is not one.
 int HexPair(char16_t high, char16_t low)
 {
-    const int h = HexValue(high);
-    const int l = HexValue(low);
+    const int h = HexDigitValue(high);
+    const int l = HexDigitValue(low);
     return h < 0 || l < 0 ? -1 : h * 16 + l;
 }
 
