@@ -13,9 +13,20 @@ constexpr bool IsDigitChar(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
+// The value of a hexadecimal digit, -1 for any other character.
+constexpr int HexDigitValue(char16_t c)
+{
+    if (IsDigitChar(c))
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
+}
 constexpr bool IsHexDigitChar(char16_t c)
 {
-    return IsDigitChar(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    return HexDigitValue(c) >= 0;
 }
 constexpr bool IsLetterOrDigitChar(char16_t c)
 {

@@ -2,6 +2,7 @@
 
 #include "fiscal/common/CodePage.h"
 #include "fiscal/common/FiscalException.h"
+#include "fiscal/common/FiscalUtilChars.h"
 #include "fiscal/common/FiscalUtilStrings.h"
 
 #include <algorithm>
@@ -72,22 +73,11 @@ std::size_t AfterAsciiBlocks(std::string_view bytes, std::size_t i)
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-int HexValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
-
 // The byte of two hexadecimal characters, -1 when either is not one.
 int HexPair(char16_t high, char16_t low)
 {
-    const int h = HexValue(high);
-    const int l = HexValue(low);
+    const int h = HexDigitValue(high);
+    const int l = HexDigitValue(low);
     return h < 0 || l < 0 ? -1 : h * 16 + l;
 }
 
@@ -172,26 +162,17 @@ std::string AnsiBytesToUtf8(std::string_view bytes)
     return text;
 }
 
-std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian)
+std::u16string Utf16BytesToText(std::string_view bytes, bool bigEndian)
 {
-    auto unit = [&](std::size_t i) -> char16_t {
+    std::u16string text;
+    text.reserve(bytes.size() / 2 + 1);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const auto first = static_cast<unsigned char>(bytes[i]);
         const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        return static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-    };
-    std::string text;
-    text.reserve(bytes.size() / 2 + 4);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const char16_t c = unit(i);
-        if (IsHighSurrogate(c) && i + 3 < bytes.size() && IsLowSurrogate(unit(i + 2))) {
-            AppendUtf8(text, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
-            i += 2;
-        } else {
-            AppendUtf8(text, IsHighSurrogate(c) || IsLowSurrogate(c) ? char32_t{0xFFFD} : char32_t{c});
-        }
+        text.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
     }
     if (bytes.size() % 2 != 0)
-        AppendUtf8(text, 0xFFFD);
+        text.push_back(u'\uFFFD');
     return text;
 }
 

@@ -36,12 +36,12 @@ std::string TextToUtf8Bytes(std::u16string_view text);
 void AppendUtf8(std::string& bytes, char32_t codePoint);
 void AppendCodePoint(std::u16string& text, char32_t codePoint);
 
-// UTF-8 text from other encodings: Windows-1252 bytes; UTF-16 bytes (a lone
-// surrogate, and an odd last byte, become U+FFFD); bytes that may hold
+// UTF-8 text from other encodings: Windows-1252 bytes; bytes that may hold
 // invalid UTF-8 sequences (each becomes U+FFFD).
 std::string AnsiBytesToUtf8(std::string_view bytes);
-std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian);
 std::string Utf8BytesReplacing(std::string_view bytes);
+// The UTF-16 units of the bytes, in either byte order; an odd last byte becomes U+FFFD.
+std::u16string Utf16BytesToText(std::string_view bytes, bool bigEndian);
 // The text's UTF-8 form appended to out: the bytes of TextToUtf8Bytes, each
 // widened to one character.
 void AppendUtf8Form(std::u16string& out, std::u16string_view text);

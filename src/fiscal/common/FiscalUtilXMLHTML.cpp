@@ -184,14 +184,8 @@ std::optional<TCharacterReference> NumericReferenceAt(std::string_view text)
     char32_t code = 0;
     std::size_t i = first;
     for (; i < text.size() && i < first + 8; ++i) {
-        const char c = text[i];
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int digit = hex ? HexDigitValue(c) : IsDigitChar(c) ? c - '0' : -1;
         if (digit < 0)
             break;
         code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit);

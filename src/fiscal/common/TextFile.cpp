@@ -16,28 +16,14 @@ namespace {
     throw EFOpenError(Concat(u"Cannot open file \"", Utf8BytesToTextReplacing(path.string()), u"\". ", reason));
 }
 
-std::u16string Utf16Units(std::string_view bytes, bool bigEndian)
-{
-    std::u16string text;
-    text.reserve(bytes.size() / 2 + 1);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto first = static_cast<unsigned char>(bytes[i]);
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        text.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
-    }
-    if (bytes.size() % 2 != 0)
-        text.push_back(u'\uFFFD');
-    return text;
-}
-
 std::u16string DecodeByMark(std::string_view bytes)
 {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         return Utf8BytesToTextReplacing(bytes.substr(3));
     if (bytes.starts_with("\xFF\xFE"))
-        return Utf16Units(bytes.substr(2), false);
+        return Utf16BytesToText(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF"))
-        return Utf16Units(bytes.substr(2), true);
+        return Utf16BytesToText(bytes.substr(2), true);
     return AnsiBytesToText(bytes);
 }
 

@@ -75,7 +75,8 @@ TXmlText XmlBytesToText(std::string bytes)
 {
     const std::string_view view(bytes);
     const bool marked = view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF");
-    switch (DetectXmlEncoding(bytes)) {
+    const TXmlEncoding encoding = DetectXmlEncoding(bytes);
+    switch (encoding) {
     case TXmlEncoding::Utf8:
         return {std::move(bytes)};
     case TXmlEncoding::Utf8WithMark:
@@ -85,9 +86,8 @@ TXmlText XmlBytesToText(std::string bytes)
         }
         return {Utf8BytesReplacing(view.substr(kUtf8Mark.size()))};
     case TXmlEncoding::Utf16LE:
-        return {Utf16BytesToUtf8(view.substr(marked ? 2 : 0), false)};
     case TXmlEncoding::Utf16BE:
-        return {Utf16BytesToUtf8(view.substr(marked ? 2 : 0), true)};
+        return {TextToUtf8Bytes(Utf16BytesToText(view.substr(marked ? 2 : 0), encoding == TXmlEncoding::Utf16BE))};
     case TXmlEncoding::Windows1252:
         break;
     }
