@@ -1,9 +1,9 @@
 #include "fiscal/cfe/pcnCFeR.h"
 
 #include "fiscal/cfe/pcnCFeCampos.h"
-#include "fiscal/cfe/pcnCFeItens.h"
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
+#include "fiscal/common/ItemGroups.h"
 #include "fiscal/common/RepeatedGroups.h"
 #include "fiscal/common/TextSearch.h"
 
@@ -96,8 +96,8 @@ void TCFeR::LerEntrega()
 
 void TCFeR::LerItens(const TLeitor::TTexto& Documento)
 {
-    TItensCFe itens(Documento.View);
-    for (std::string_view item = itens.Proximo(); !item.empty(); item = itens.Proximo())
+    TItemGroups itens(ItemGroupsText(Documento.View));
+    for (std::string_view item = itens.Next(); !item.empty(); item = itens.Next())
         LerItem(Documento, item);
 }
 

@@ -1,11 +1,11 @@
 #include "fiscal/nfe/pcnNFeR.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "fiscal/common/FiscalUtilMath.h"
 #include "fiscal/common/FiscalUtilStrings.h"
+#include "fiscal/common/ItemGroups.h"
 #include "fiscal/nfe/NFeSegmentosItens.h"
 #include "fiscal/nfe/pcnNFeCamposItens.h"
 
@@ -34,14 +34,15 @@ std::int32_t NumeroItem(const TLeitor& Leitor, std::string_view segmento)
 void TNFeR::LerDet()
 {
     const TLeitor::TTexto documento = Leitor.TextoArquivo();
-    TSegmentosItens segmentos(documento.View);
+    std::string semQuebras;
+    TItemGroups segmentos(TextoItensNFe(documento.View, semQuebras));
     NFe.Det.Clear();
-    while (const std::optional<std::string_view> segmento = segmentos.Proximo()) {
+    for (std::string_view segmento = segmentos.Next(); !segmento.empty(); segmento = segmentos.Next()) {
         // Each item is read alone, as the document text (shared, with no copy),
         // its group its own segment however its number is written.
-        Leitor.SetArquivo(documento, *segmento);
+        Leitor.SetArquivo(documento, segmento);
         Leitor.SetNivel(1, Leitor.Arquivo());
-        const std::int32_t numero = NumeroItem(Leitor, *segmento);
+        const std::int32_t numero = NumeroItem(Leitor, segmento);
         TDetCollectionItem& item = NewItem(Leitor, NFe.Det);
         item.Prod.nItem = numero;
         LerItem(item);

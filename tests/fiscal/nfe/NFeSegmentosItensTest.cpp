@@ -1,6 +1,6 @@
+#include "fiscal/common/ItemGroups.h"
 #include "fiscal/nfe/NFeSegmentosItens.h"
 
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,10 +34,11 @@ std::vector<std::string> Literal(const std::string& documento)
 
 std::vector<std::string> Segmentos(const std::string& documento)
 {
-    TSegmentosItens segmentos(documento);
+    std::string semQuebras;
+    TItemGroups segmentos(TextoItensNFe(documento, semQuebras));
     std::vector<std::string> todos;
-    while (const std::optional<std::string_view> segmento = segmentos.Proximo())
-        todos.emplace_back(*segmento);
+    for (std::string_view segmento = segmentos.Next(); !segmento.empty(); segmento = segmentos.Next())
+        todos.emplace_back(segmento);
     return todos;
 }
 

@@ -1,4 +1,4 @@
-#include "fiscal/cfe/pcnCFeItens.h"
+#include "fiscal/common/ItemGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@ namespace {
 
 std::vector<std::string> Itens(std::string_view documento)
 {
-    pcnCFe::TItensCFe itens(documento);
+    TItemGroups itens(ItemGroupsText(documento));
     std::vector<std::string> cortados;
-    for (std::string_view item = itens.Proximo(); !item.empty(); item = itens.Proximo())
+    for (std::string_view item = itens.Next(); !item.empty(); item = itens.Next())
         cortados.emplace_back(item);
     return cortados;
 }
 
 // Each group is cut from what the groups before it leave, the text between
 // them included: a tag split around a group is whole once the group is out.
-TEST(ItensCFe, EachGroupIsCutFromWhatTheFormerOnesLeave)
+TEST(ItemGroups, EachGroupIsCutFromWhatTheFormerOnesLeave)
 {
     using V = std::vector<std::string>;
     const struct {
