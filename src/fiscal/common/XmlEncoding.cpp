@@ -86,8 +86,11 @@ TXmlText XmlBytesToText(std::string bytes)
         }
         return {Utf8BytesReplacing(view.substr(kUtf8Mark.size()))};
     case TXmlEncoding::Utf16LE:
-    case TXmlEncoding::Utf16BE:
-        return {TextToUtf8Bytes(Utf16BytesToText(view.substr(marked ? 2 : 0), encoding == TXmlEncoding::Utf16BE))};
+    case TXmlEncoding::Utf16BE: {
+        const std::u16string units = Utf16BytesToText(view.substr(marked ? 2 : 0), encoding == TXmlEncoding::Utf16BE);
+        std::string().swap(bytes);  // given back before the UTF-8 form is made
+        return {TextToUtf8Bytes(units)};
+    }
     case TXmlEncoding::Windows1252:
         break;
     }
