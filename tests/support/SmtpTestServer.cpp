@@ -31,12 +31,23 @@ QStringList Strings(const QJsonValue& value)
     return list;
 }
 
+// The lines of a file of the server's folder; none when it was never written.
+QStringList Lines(const QString& path)
+{
+    return QFile::exists(path) ? QString::fromLatin1(ReadAll(path)).split('\n', Qt::SkipEmptyParts) : QStringList();
+}
+
 QStringList Arguments(const QString& folder, const SmtpTestServerOptions& options)
 {
     using Certificate = SmtpTestServerOptions::Certificate;
+    using Advertisement = SmtpTestServerOptions::SizeAdvertisement;
     QStringList args{TM_SMTP_SERVER_SCRIPT, folder, "--user", options.User, "--password", options.Password,
                      "--refuse", QString::number(options.RefuseMessage), "--refuse-reply", options.RefuseReply,
                      "--size-limit", QString::number(options.SizeLimit),
+                     "--size-added", QString::number(options.SizeAdded),
+                     "--size-advertised", options.AdvertiseSize == Advertisement::Limit  ? "limit"
+                                          : options.AdvertiseSize == Advertisement::Bare ? "bare"
+                                                                                          : "none",
                      "--drop", QString::number(options.DropMessage),
                      "--stall", QString::number(options.StallMessage),
                      "--tls-min", options.TlsMinimum, "--tls-max", options.TlsMaximum, "--certificate",
@@ -49,6 +60,8 @@ QStringList Arguments(const QString& folder, const SmtpTestServerOptions& option
         args << "--silent";
     if (options.Discard)
         args << "--discard";
+    if (options.SizeRefusalCloses)
+        args << "--size-refusal-closes";
     for (const QString& mechanism : options.ExcludedAuth)
         args << "--exclude-auth" << mechanism;
     if (!options.AuthReply.isEmpty())
@@ -127,6 +140,10 @@ std::vector<ReceivedMessage> SmtpTestServer::Messages() const
 
 QStringList SmtpTestServer::Commands() const
 {
-    const QString path = m_folder.filePath("commands.txt");
-    return QFile::exists(path) ? QString::fromLatin1(ReadAll(path)).split('\n', Qt::SkipEmptyParts) : QStringList();
+    return Lines(m_folder.filePath("commands.txt"));
+}
+
+QStringList SmtpTestServer::SizeRefusals() const
+{
+    return Lines(m_folder.filePath("refusals.txt"));
 }

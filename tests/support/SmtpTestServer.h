@@ -12,6 +12,8 @@
 // Switches of the test mail server.
 struct SmtpTestServerOptions {
     enum class Certificate { Trusted, Untrusted, WrongName };
+    // What EHLO says of SizeLimit: "SIZE <limit>", a bare "SIZE", or nothing.
+    enum class SizeAdvertisement { Limit, Bare, None };
 
     bool StartTls = true;                      // false: STARTTLS is not offered
     Certificate ServerCertificate = Certificate::Trusted;  // as seen by a client trusting CaFile()
@@ -27,7 +29,10 @@ struct SmtpTestServerOptions {
     QString User = "tester";
     QString Password = "s3cret-for-tests";
     QString AuthReply;                         // the reply to a wrong login instead of a 535
-    qint64 SizeLimit = 0;                      // advertised in SIZE and enforced with 552; 0 for none
+    qint64 SizeLimit = 0;                      // enforced with "552 5.3.4", at MAIL or after the content; 0 for none
+    qint64 SizeAdded = 0;                      // bytes of its own counted on top of a received message
+    SizeAdvertisement AdvertiseSize = SizeAdvertisement::Limit;
+    bool SizeRefusalCloses = false;            // the connection is closed after a refusal for size
 };
 
 struct ReceivedAttachment {
@@ -78,6 +83,8 @@ public:
     std::vector<ReceivedMessage> Messages() const;
     // The names of the commands received, in order, before TLS or after ("EHLO", "AUTH", ...).
     QStringList Commands() const;
+    // The messages refused for their size, in order: "MAIL <declared size>" or "DATA <received size>".
+    QStringList SizeRefusals() const;
 
 private:
     QTemporaryDir m_folder;

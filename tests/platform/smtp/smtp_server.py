@@ -13,8 +13,14 @@ with the MAIL parameters, the login, the TLS version, the decoded headers, the
 MIME defects Python's parser found, and the attachments (the names of
 Content-Disposition and of Content-Type), whose decoded bytes are written beside
 as NNNN-KK.bin; with --discard nothing is kept or decoded, so the server answers
-at once (for timing a client). With --size-limit the server advertises SIZE and
-refuses larger messages with 552, as declared in MAIL or as received.
+at once (for timing a client). With --size-limit the server refuses a message
+larger than the limit with "552 5.3.4", at MAIL when the size declared there
+exceeds it, else at the end of the content, counting --size-added bytes of its
+own on top of what it received (as a server counts the trace header it adds);
+--size-advertised tells what EHLO says of the limit: "SIZE <limit>", a bare
+"SIZE", or nothing. Each such refusal is appended to WORKDIR/refusals.txt as
+"MAIL <declared size>" or "DATA <received size>"; with --size-refusal-closes the server closes the
+connection after such a refusal.
 The name of every command received, before TLS or after, is appended to
 WORKDIR/commands.txt.
 """
@@ -103,16 +109,56 @@ def check_handshake(server_context, version):
     raise ssl.SSLError("the handshake did not end")
 
 
+class SizeLimit:
+    """The largest message taken, what EHLO says of it, and the refusals it made."""
+
+    def __init__(self, folder, limit, added, advertised, closes):
+        self.limit, self.added, self.advertised, self.closes = limit, added, advertised, closes
+        self.refusals = f"{folder}/refusals.txt"
+
+    def advertise(self, responses):
+        if self.limit and self.advertised != "none":
+            size = f"250-SIZE {self.limit}" if self.advertised == "limit" else "250-SIZE"
+            responses.insert(len(responses) - 1, size)
+        return responses
+
+    def refusal(self, server, stage, size):
+        """The reply refusing a message of this size, declared at MAIL or received in DATA; None when taken."""
+        counted = size + self.added if stage == "DATA" else size
+        if not self.limit or counted <= self.limit:
+            return None
+        with open(self.refusals, "a") as f:
+            f.write(f"{stage} {size}\n")
+        if self.closes:  # once the reply is on its way
+            asyncio.get_running_loop().call_soon(server.transport.close)
+        return ("552 5.3.4 Message size exceeds fixed limit" if stage == "MAIL"
+                else "552 5.3.4 Error: message file too big")
+
+
 class Handler:
     """Keeps accepted messages; refuses, drops or never answers the message of a given number."""
 
-    def __init__(self, folder, refuse, refuse_reply, drop, stall, discard):
+    def __init__(self, folder, refuse, refuse_reply, drop, stall, discard, size_limit):
         self.folder = f"{folder}/messages"
         os.makedirs(self.folder, exist_ok=True)
         self.refuse, self.refuse_reply, self.drop, self.stall = refuse, refuse_reply, drop, stall
         self.discard = discard
+        self.size_limit = size_limit
         self.count = 0
         self.kept = 0
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        return self.size_limit.advertise(responses)
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        declared = [int(o[5:]) for o in mail_options if o.startswith("SIZE=") and o[5:].isdigit()]
+        refusal = self.size_limit.refusal(server, "MAIL", declared[0]) if declared else None
+        if refusal:
+            return refusal
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
@@ -124,6 +170,9 @@ class Handler:
         if self.count == self.refuse:
             return self.refuse_reply or (f"554-5.7.1 Message {self.count} refused\r\n"
                                          "554 5.7.1 by the test server")
+        refusal = self.size_limit.refusal(server, "DATA", len(envelope.original_content))
+        if refusal:
+            return refusal
         if self.discard:
             return "250 2.0.0 OK"
         self.kept += 1
@@ -205,6 +254,9 @@ def parse_arguments():
     p.add_argument("--password", default="s3cret-for-tests")
     p.add_argument("--auth-reply", default=None, help="the reply to a wrong login; a 535 by default")
     p.add_argument("--size-limit", type=int, default=0, help="largest message taken; none by default")
+    p.add_argument("--size-added", type=int, default=0, help="bytes counted on top of a received message")
+    p.add_argument("--size-advertised", choices=("limit", "bare", "none"), default="limit")
+    p.add_argument("--size-refusal-closes", action="store_true", help="close the connection after it")
     versions = ("TLSv1", "TLSv1_1", "TLSv1_2", "TLSv1_3")
     p.add_argument("--tls-min", choices=versions, default="TLSv1_2")
     p.add_argument("--tls-max", choices=versions, default="TLSv1_3")
@@ -219,11 +271,14 @@ async def serve(args):
     except ssl.SSLError as e:
         print("UNSUPPORTED", maximum.name, "cannot be offered:", e, flush=True)
         return
-    handler = Handler(args.workdir, args.refuse, args.refuse_reply, args.drop, args.stall, args.discard)
+    size_limit = SizeLimit(args.workdir, args.size_limit, args.size_added, args.size_advertised,
+                           args.size_refusal_closes)
+    handler = Handler(args.workdir, args.refuse, args.refuse_reply, args.drop, args.stall, args.discard,
+                      size_limit)
     check = authenticator(args.user.encode(), args.password.encode(), args.auth_reply)
 
     def smtp():
-        return SMTP(handler, hostname="localhost", data_size_limit=args.size_limit or None,
+        return SMTP(handler, hostname="localhost", data_size_limit=None,
                     tls_context=None if args.no_starttls else context,
                     require_starttls=not args.no_starttls,
                     authenticator=check, auth_required=True, auth_require_tls=True,
