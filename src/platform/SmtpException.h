@@ -24,3 +24,9 @@ class SmtpLoginRefused : public SmtpException {
 public:
     using SmtpException::SmtpException;
 };
+
+// The server refused a message for its size: a smaller one may still go.
+class SmtpMessageTooLarge : public SmtpException {
+public:
+    using SmtpException::SmtpException;
+};

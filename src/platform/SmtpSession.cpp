@@ -42,6 +42,17 @@ const QStringList* Find(const QList<QStringList>& extensions, const QString& key
 
 } // namespace
 
+bool SmtpRefusesSize(int replyCode, const QString& replyText, bool toMailOrContent)
+{
+    static const QRegularExpression enhancedCode(R"(^\d{3}[ -](\d\.\d{1,3}\.\d{1,3})(?=\s|$))");
+    if (replyCode / 100 != 5)
+        return false;
+    const QString enhanced = enhancedCode.match(replyText).captured(1);
+    if (enhanced == "5.3.4" || enhanced == "5.2.3")
+        return true;
+    return replyCode == 552 && toMailOrContent && enhanced.isEmpty();
+}
+
 SmtpSession::SmtpSession(SmtpTimeouts timeouts) : m_timeouts(timeouts)
 {
 }
@@ -114,18 +125,24 @@ void SmtpSession::Send(const QString& sender, const QStringList& recipients, qin
         throw SmtpException("The message has no recipient");
     for (const QString& recipient : recipients)
         MimeCheckPlainAddress<SmtpException>(recipient);
+    bool toMailOrContent = true;  // where a 552 is about the message's size
     try {
         Command("MAIL FROM:<" + sender.toLatin1() + ">" + (m_sizeOffered ? " SIZE=" + QByteArray::number(size) : ""),
                 {250});
+        toMailOrContent = false;
         for (const QString& recipient : recipients)
             Command("RCPT TO:<" + recipient.toLatin1() + ">", {250, 251});
         Command("DATA", {354});
+        toMailOrContent = true;
+        SendContent(content, meanwhile);
     } catch (const SmtpException& refusal) {
-        if (refusal.ReplyCode() != 0)
-            Reset();
+        if (refusal.ReplyCode() == 0)
+            throw;
+        Reset();
+        if (SmtpRefusesSize(refusal.ReplyCode(), refusal.Message(), toMailOrContent))
+            throw SmtpMessageTooLarge(refusal.Message(), refusal.ReplyCode());
         throw;
     }
-    SendContent(content, meanwhile);
 }
 
 void SmtpSession::Disconnect() noexcept

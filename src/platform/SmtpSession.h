@@ -24,6 +24,11 @@ struct SmtpAccount {
     bool operator==(const SmtpAccount&) const = default;
 };
 
+// Whether a refusal of a message is about its size: a 552 to MAIL or to the
+// end of the content whose enhanced code is none, 5.3.4 or 5.2.3, or any 5xx
+// whose enhanced code is 5.3.4 or 5.2.3. A 552 5.2.2 is a full mailbox.
+bool SmtpRefusesSize(int replyCode, const QString& replyText, bool toMailOrContent);
+
 // Fills the next piece of a message's content; false once the content is complete.
 using SmtpContentReader = std::function<bool(QByteArray& piece)>;
 
@@ -57,7 +62,8 @@ public:
     // A file that cannot be opened raises PlatformException before anything is said.
     void Send(const MimeMessage& message, const SmtpMeanwhile& meanwhile = {});
     // Sends content of size bytes given piece by piece, dot-stuffed on the way.
-    // A refusal leaves the session usable for the next message; a failure
+    // A refusal leaves the session usable for the next message (after RSET); a
+    // refusal for the message's size raises SmtpMessageTooLarge. A failure
     // while the content is on its way drops the connection, so no partial
     // message is ever taken for a whole one.
     void Send(const QString& sender, const QStringList& recipients, qint64 size, const SmtpContentReader& content,

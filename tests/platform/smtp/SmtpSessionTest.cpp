@@ -237,31 +237,82 @@ TEST_F(SmtpSessionTest, ARefusedLoginEndsWithQuit)
     }
 }
 
+TEST(SmtpRefusesSize, TellsASizeRefusalFromOtherRefusals)
+{
+    const struct {
+        int code;
+        const char* text;
+        bool toMailOrContent;
+        bool size;
+    } cases[] = {
+        {552, "552 5.3.4 Error: message file too big", true, true},
+        {552, "552 Error: message size exceeds fixed maximum message size", true, true},
+        {552, "552-5.2.3 Message too large\r\n552 5.2.3 by policy", true, true},
+        {552, "552 5.2.2 Mailbox full", true, false},
+        {552, "552 5.7.1 Rejected by policy", true, false},
+        {552, "552 Too many recipients", false, false},
+        {554, "554 5.3.4 Message too big for system", true, true},
+        {550, "550 5.3.4 Message too big", false, true},
+        {554, "554 5.7.1 Rejected", true, false},
+        {452, "452 4.3.4 Message too big for now", true, false},
+        {552, "552 5.3.45 Not a status code", true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SmtpRefusesSize(c.code, c.text, c.toMailOrContent), c.size) << c.text;
+}
+
 TEST_F(SmtpSessionTest, DeclaresEachMessagesSizeAndKeepsToTheServersLimit)
 {
+    using Advertisement = SmtpTestServerOptions::SizeAdvertisement;
     MimeMessage message = MessageWith("a.xml", Bytes(10'000, 1));
     message.AddAttachment(MakeFile("b \u00E7.xml", Bytes(5'001, 2)));
     const qint64 size = message.Open().Size();
-    for (const qint64 limit : {size, size - 1}) {
+    const QString mail = "MAIL " + QString::number(size);
+    const QString data = "DATA " + QString::number(size);
+    const struct {
+        const char* name;
+        Advertisement advertised;
+        qint64 limit;
+        qint64 added;  // by the server to what it received
+        std::optional<qint64> sizeLimit;  // as the session reads it
+        QString refusal;  // none: taken
+    } cases[] = {
+        {"at the limit", Advertisement::Limit, size, 0, size, {}},
+        {"over it, declared", Advertisement::Limit, size - 1, 0, size - 1, mail},
+        {"over it with what the server adds", Advertisement::Limit, size, 1, size, data},
+        {"bare SIZE, declared over the limit", Advertisement::Bare, size - 1, 0, std::nullopt, mail},
+        {"limit not advertised", Advertisement::None, size, 0, std::nullopt, {}},
+        {"not advertised, over it once received", Advertisement::None, size + 99, 100, std::nullopt, data},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         SmtpTestServerOptions options;
-        options.SizeLimit = limit;
+        options.SizeLimit = c.limit;
+        options.SizeAdded = c.added;
+        options.AdvertiseSize = c.advertised;
         SmtpTestServer server(options);
         SmtpSession session;
         session.Connect(Account(server));
-        EXPECT_EQ(session.SizeLimit(), limit);
-        const auto refusal = Raised([&] { session.Send(message); });
+        EXPECT_EQ(session.SizeLimit(), c.sizeLimit);
+        const auto refusal = Raised<SmtpMessageTooLarge>([&] { session.Send(message); });
         EXPECT_TRUE(session.Connected());
         const auto received = server.Messages();
-        if (limit == size) {
+        EXPECT_EQ(server.SizeRefusals(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+        if (c.refusal.isEmpty()) {
             EXPECT_FALSE(refusal) << refusal->what();
             ASSERT_EQ(received.size(), 1u);
-            EXPECT_EQ(received[0].MailOptions, QStringList{"SIZE=" + QString::number(size)});
+            const QStringList declared{"SIZE=" + QString::number(size)};
+            EXPECT_EQ(received[0].MailOptions, c.advertised == Advertisement::None ? QStringList() : declared);
             EXPECT_EQ(received[0].Raw.size(), size);
-        } else {
-            ASSERT_TRUE(refusal) << "a message over the limit was taken";
-            EXPECT_EQ(refusal->ReplyCode(), 552);
-            EXPECT_TRUE(received.empty());
+            continue;
         }
+        ASSERT_TRUE(refusal) << "a message over the limit was taken";
+        EXPECT_EQ(refusal->ReplyCode(), 552);
+        EXPECT_TRUE(received.empty());
+        // After RSET the next message goes.
+        EXPECT_EQ(server.Commands().count("RSET"), 1);
+        session.Send(MessageWith("next.xml"));
+        EXPECT_EQ(server.Messages().size(), 1u);
     }
 }
 
