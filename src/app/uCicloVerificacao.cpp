@@ -73,7 +73,7 @@ void TCicloVerificacao::ProcessaArquivos(const TValoresCiclo& Valores, const QSt
                 QCoreApplication::processEvents();
             }
             TEnvioArquivos(Valores, painel_, log_, opcoes_.Relogio, opcoes_.Ambiente, opcoes_.EsperaCriacaoPasta,
-                           recusaLogin_)
+                           memoriaEnvio_)
                 .EnviarArquivos(lotes);
         }
     }

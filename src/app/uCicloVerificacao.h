@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uRecusaLogin.h"
+#include "app/uEnvioArquivos.h"
 #include "app/uRelogio.h"
 #include "app/uValoresCiclo.h"
 #include "platform/ConnectedState.h"
@@ -30,7 +30,8 @@ struct TOpcoesCiclo {
 // or moved into "REJEITADOS", and the recognised ones are mailed in batches of 50.
 // Events are processed after each file and during every wait, so a tray command
 // may run in the middle of a cycle; a second cycle never starts meanwhile.
-// A login the mail server refused is remembered from one cycle to the next.
+// What the dispatch learnt of the mail server (a refused login, the size of
+// message it takes) is kept from one cycle to the next.
 class TCicloVerificacao {
 public:
     // Every cycle is written to Log.
@@ -57,6 +58,6 @@ private:
     TPainelCiclo& painel_;
     const TArquivoLog& log_;
     TOpcoesCiclo opcoes_;
-    TRecusaLogin recusaLogin_;
+    TMemoriaEnvio memoriaEnvio_;
     bool emExecucao_ = false;
 };

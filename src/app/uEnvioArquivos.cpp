@@ -4,16 +4,14 @@
 #include "app/uFormatos.h"
 #include "app/uFuncoes.h"
 #include "app/uFuncoesLog.h"
-#include "app/uLotesEnvio.h"
 #include "app/uPainelCiclo.h"
-#include "app/uRecusaLogin.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/PlatformException.h"
 
 #include <QFileInfo>
 
 #include <exception>
-#include <optional>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -36,8 +34,10 @@ QString Quatro(int valor)
     return QString::number(valor).rightJustified(4, u'0');
 }
 
-// Reply of a server that takes no message of this size.
-constexpr int RespostaTamanhoExcedido = 552;
+QString Nomeados(const QStringList& Nomes)
+{
+    return PlatformException::Visible(Nomes.join(QStringLiteral(", ")));
+}
 
 // What a refused login's line adds: when the account is tried again.
 QString AvisoPausaLogin()
@@ -66,14 +66,14 @@ QString CNPJComMascara(const QString& Texto)
 
 TEnvioArquivos::TEnvioArquivos(TValoresCiclo Valores, TPainelCiclo& Painel, const TArquivoLog& Log,
                                TRelogio Relogio, QProcessEnvironment Ambiente,
-                               std::chrono::milliseconds EsperaCriacaoPasta, TRecusaLogin& RecusaLogin)
+                               std::chrono::milliseconds EsperaCriacaoPasta, TMemoriaEnvio& Memoria)
     : valores_(std::move(Valores)),
       painel_(Painel),
       log_(Log),
       relogio_(std::move(Relogio)),
       ambiente_(std::move(Ambiente)),
       esperaCriacaoPasta_(EsperaCriacaoPasta),
-      recusaLogin_(RecusaLogin)
+      memoria_(Memoria)
 {
 }
 
@@ -82,30 +82,45 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
     int lotesEnviados = 0;
     int arquivosEnviados = 0;
 
-    QString endereco;
-    if (!Conecta(endereco))
+    const std::optional<SmtpAccount> conta = Conecta();
+    if (!conta)
         return;
-    const std::optional<qint64> limite = SMTP.SizeLimit();
-    const std::vector<QStringList> lotes = limite ? CortaPorTamanho(Lotes, *limite, endereco) : Lotes;
+    const QString& endereco = conta->UserName;
+    IniciaMensagem(endereco);
+    const qint64 tamanhoBase = IdMessage.BaseSize();
+    std::deque<TLoteEnvio> fila = Corta(Medidos(Lotes, tamanhoBase), *conta, tamanhoBase);
     // The files of the batches the server took move while it takes in the next
     // message, or when no message follows.
     QStringList aceitos;
     const auto moveAceitos = [&] { MoverEnviados(std::exchange(aceitos, {})); };
-    for (const QStringList& lote : lotes) {
+    while (!fila.empty()) {
+        TLoteEnvio lote = std::move(fila.front());
+        fila.pop_front();
+        const QStringList nomes = lote.Nomes();
         try {
-            MontaMensagem(endereco, lote);
+            MontaMensagem(endereco, nomes);
             SMTP.Send(IdMessage, moveAceitos);
+        } catch (const SmtpMessageTooLarge& erro) {
+            memoria_.LimiteTamanho.Recusada(*conta, lote.TamanhoMensagem);
+            const bool divide = nomes.size() > 1;
+            Registra(QStringLiteral("ERRO TRANSMISSAO: ") + UmaLinha(erro) + QStringLiteral(" - ARQUIVOS: ") +
+                     Nomeados(nomes) + (divide ? QStringLiteral(" - ENVIO EM MENSAGENS MENORES") : QString()));
+            // The connection kept, the refused files (a lone one stays) and
+            // those still waiting are cut again to what the server took.
+            if (SMTP.Connected()) {
+                if (divide)
+                    fila.push_front(std::move(lote));
+                fila = Corta(std::move(fila), *conta, tamanhoBase);
+            }
+            continue;
         } catch (const std::exception& erro) {
-            const auto* recusa = dynamic_cast<const SmtpException*>(&erro);
-            const bool excedeu = recusa && recusa->ReplyCode() == RespostaTamanhoExcedido;
-            const QString arquivos = PlatformException::Visible(lote.join(QStringLiteral(", ")));
-            Registra(QStringLiteral("ERRO TRANSMISSAO: ") + UmaLinha(erro) +
-                     (excedeu ? QStringLiteral(" - ARQUIVOS: ") + arquivos : QString()));
+            Registra(QStringLiteral("ERRO TRANSMISSAO: ") + UmaLinha(erro));
             continue;
         }
-        aceitos += lote;
+        memoria_.LimiteTamanho.Aceita(*conta, lote.TamanhoMensagem);
+        aceitos += nomes;
         ++lotesEnviados;
-        arquivosEnviados += int(lote.size());
+        arquivosEnviados += int(nomes.size());
     }
     moveAceitos();
     SMTP.Disconnect();
@@ -121,50 +136,62 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
              QStringLiteral(" - QUANTIDADE DE ARQUIVOS: ") + Quatro(arquivosEnviados));
 }
 
-bool TEnvioArquivos::Conecta(QString& Endereco)
+std::optional<SmtpAccount> TEnvioArquivos::Conecta()
 {
     SmtpAccount conta;
     try {
         const DeploymentSettings configuracao = DeploymentSettings::Load(ambiente_);
         configuracao.CheckMail();
-        Endereco = valores_.Conta + u'@' + configuracao.MailDomain;
-        conta = {configuracao.MailHost, configuracao.MailPort, configuracao.MailCaFile, Endereco, valores_.Conta};
+        const QString endereco = valores_.Conta + u'@' + configuracao.MailDomain;
+        conta = {configuracao.MailHost, configuracao.MailPort, configuracao.MailCaFile, endereco, valores_.Conta};
         // The refusal was logged when it came; the pause passes in silence.
-        if (recusaLogin_.EmPausa(conta, relogio_()))
-            return false;
+        if (memoria_.RecusaLogin.EmPausa(conta, relogio_()))
+            return std::nullopt;
         SMTP.Connect(conta);
     } catch (const SmtpLoginRefused& erro) {
-        recusaLogin_.Registra(conta, relogio_());
+        memoria_.RecusaLogin.Registra(conta, relogio_());
         Registra(QStringLiteral("ERRO CONEXAO: ") + UmaLinha(erro) + AvisoPausaLogin());
-        return false;
+        return std::nullopt;
     } catch (const std::exception& erro) {
         Registra(QStringLiteral("ERRO CONEXAO: ") + UmaLinha(erro));
-        return false;
+        return std::nullopt;
     }
-    recusaLogin_.Esquece();
-    return true;
+    memoria_.RecusaLogin.Esquece();
+    return conta;
 }
 
-std::vector<QStringList> TEnvioArquivos::CortaPorTamanho(const std::vector<QStringList>& Lotes, qint64 Limite,
-                                                         const QString& Endereco)
+std::deque<TLoteEnvio> TEnvioArquivos::Medidos(const std::vector<QStringList>& Lotes, qint64 TamanhoBase) const
 {
-    IniciaMensagem(Endereco);
-    std::vector<TAnexoLote> anexos;
+    std::deque<TLoteEnvio> medidos;
     for (const QStringList& lote : Lotes) {
+        TLoteEnvio& medido = medidos.emplace_back(TLoteEnvio{{}, TamanhoBase});
         for (const QString& nome : lote) {
             const QString arquivo = ArquivoNaPasta(valores_.Path, nome);
             // A file gone since it was examined counts as empty: its batch fails and names it.
             const qint64 bytes = QFileInfo(arquivo).size();
-            anexos.push_back({nome, bytes, IdMessage.AttachmentSize(arquivo, bytes)});
+            medido.Anexos.push_back({nome, bytes, IdMessage.AttachmentSize(arquivo, bytes)});
+            medido.TamanhoMensagem += medido.Anexos.back().TamanhoAnexo;
         }
     }
-    TLotesCortados cortados = CortaLotes(anexos, IdMessage.BaseSize(), Limite);
+    return medidos;
+}
+
+std::deque<TLoteEnvio> TEnvioArquivos::Corta(std::deque<TLoteEnvio> Lotes, const SmtpAccount& Conta,
+                                             qint64 TamanhoBase)
+{
+    const TLimitesMensagem limites = memoria_.LimiteTamanho.Limites(Conta, SMTP.SizeLimit());
+    if (limites == TLimitesMensagem{})
+        return Lotes;
+    std::vector<TAnexoLote> anexos;
+    for (const TLoteEnvio& lote : Lotes)
+        anexos.insert(anexos.end(), lote.Anexos.begin(), lote.Anexos.end());
+    TLotesCortados cortados = CortaLotes(anexos, TamanhoBase, limites);
     for (const TArquivoExcedente& arquivo : cortados.Excedentes)
         Registra(QStringLiteral("ERRO TAMANHO: %1 - ARQUIVO DE %2 BYTES, MENSAGEM DE %3 BYTES, "
                                 "ACIMA DO LIMITE DE %4 BYTES DO SERVIDOR")
                      .arg(PlatformException::Visible(arquivo.Nome), QString::number(arquivo.Bytes),
-                          QString::number(arquivo.TamanhoMensagem), QString::number(Limite)));
-    return std::move(cortados.Lotes);
+                          QString::number(arquivo.TamanhoMensagem), QString::number(limites.Arquivo)));
+    return {std::make_move_iterator(cortados.Lotes.begin()), std::make_move_iterator(cortados.Lotes.end())};
 }
 
 void TEnvioArquivos::IniciaMensagem(const QString& Endereco)

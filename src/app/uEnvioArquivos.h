@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/uLimiteTamanho.h"
+#include "app/uLotesEnvio.h"
+#include "app/uRecusaLogin.h"
 #include "app/uRelogio.h"
 #include "app/uValoresCiclo.h"
 #include "platform/MimeMessage.h"
@@ -10,27 +13,33 @@
 #include <QStringList>
 
 #include <chrono>
+#include <deque>
+#include <optional>
 #include <vector>
 
 class TArquivoLog;
 class TPainelCiclo;
-class TRecusaLogin;
 
 // The digits of Texto in the CNPJ layout NN.NNN.NNN/NNNN-NN: they fill the
 // fourteen places in order, a place without a digit is blank and digits beyond
 // the fourteenth are dropped. "" when Texto holds no digit.
 QString CNPJComMascara(const QString& Texto);
 
+// What the dispatch keeps of the mail server from one cycle to the next.
+struct TMemoriaEnvio {
+    TRecusaLogin RecusaLogin;
+    TLimiteTamanho LimiteTamanho;
+};
+
 // The mail dispatch of one cycle: one connection to the provider's server, one
 // message per batch with the batch's files attached, the sent files moved into
 // "ENVIADOS". The mail server comes from the deployment's settings in Ambiente;
-// what happened goes to Log, dated by Relogio. RecusaLogin keeps a refused
-// login from one cycle to the next.
+// what happened goes to Log, dated by Relogio.
 class TEnvioArquivos {
 public:
     TEnvioArquivos(TValoresCiclo Valores, TPainelCiclo& Painel, const TArquivoLog& Log, TRelogio Relogio,
                    QProcessEnvironment Ambiente, std::chrono::milliseconds EsperaCriacaoPasta,
-                   TRecusaLogin& RecusaLogin);
+                   TMemoriaEnvio& Memoria);
 
     // Sends every batch (lists of bare file names of the watched folder) and
     // logs what happened. A batch stays in the folder unless the server accepted
@@ -38,18 +47,25 @@ public:
     // with its own line, and wait for the next cycle. A batch with a file
     // written again since the cycle began is not sent, and a file written again
     // since its batch went stays: what was examined and sent is what moves.
-    // When the server limits the size of a message the batches are cut again,
-    // in order, to fit it, and a file too large for any message stays, named
-    // in the log. An account whose login was refused is not tried again while
-    // its pause lasts; the dispatch then writes nothing.
+    // The batches are cut again, in order, to the size the server takes (see
+    // TLimiteTamanho), and a file too large for any message stays, named in
+    // the log. A message refused for its size has its files sent again in
+    // smaller messages, over the same connection when the server keeps it, else
+    // in a later cycle; a file refused alone stays. An account whose login was
+    // refused is not tried again while its pause lasts; the dispatch then
+    // writes nothing.
     void EnviarArquivos(const std::vector<QStringList>& Lotes);
 
 private:
-    // Connects as the account of the cycle; false when it did not: after
+    // Connects as the account of the cycle; none when it did not: after
     // logging why, or in silence while a refused login's pause lasts.
-    bool Conecta(QString& Endereco);
-    std::vector<QStringList> CortaPorTamanho(const std::vector<QStringList>& Lotes, qint64 Limite,
-                                             const QString& Endereco);
+    std::optional<SmtpAccount> Conecta();
+    // The batches with the bytes each file adds to a message whose own bytes are TamanhoBase.
+    std::deque<TLoteEnvio> Medidos(const std::vector<QStringList>& Lotes, qint64 TamanhoBase) const;
+    // The batches as the account's server takes them: as they are while it
+    // names no limit and refused nothing, else their files cut again, in order,
+    // to its limits, and those too large for any message named in the log.
+    std::deque<TLoteEnvio> Corta(std::deque<TLoteEnvio> Lotes, const SmtpAccount& Conta, qint64 TamanhoBase);
     // A message without attachments: the subject, the sender and the recipient.
     void IniciaMensagem(const QString& Endereco);
     void MontaMensagem(const QString& Endereco, const QStringList& Lote);
@@ -62,7 +78,7 @@ private:
     TRelogio relogio_;
     QProcessEnvironment ambiente_;
     std::chrono::milliseconds esperaCriacaoPasta_;
-    TRecusaLogin& recusaLogin_;
+    TMemoriaEnvio& memoria_;
     SmtpSession SMTP;
     MimeMessage IdMessage;
 };

@@ -1,21 +1,29 @@
 #include "app/uLotesEnvio.h"
 
-TLotesCortados CortaLotes(const std::vector<TAnexoLote>& Anexos, qint64 TamanhoBase, qint64 Limite)
+QStringList TLoteEnvio::Nomes() const
+{
+    QStringList nomes;
+    nomes.reserve(qsizetype(Anexos.size()));
+    for (const TAnexoLote& anexo : Anexos)
+        nomes << anexo.Nome;
+    return nomes;
+}
+
+TLotesCortados CortaLotes(const std::vector<TAnexoLote>& Anexos, qint64 TamanhoBase, const TLimitesMensagem& Limites)
 {
     TLotesCortados cortados;
-    qint64 tamanho = 0;  // of the last batch's message
     for (const TAnexoLote& anexo : Anexos) {
-        if (TamanhoBase + anexo.TamanhoAnexo > Limite) {
-            cortados.Excedentes.push_back({anexo.Nome, anexo.Bytes, TamanhoBase + anexo.TamanhoAnexo});
+        const qint64 sozinho = TamanhoBase + anexo.TamanhoAnexo;
+        if (sozinho > Limites.Arquivo) {
+            cortados.Excedentes.push_back({anexo.Nome, anexo.Bytes, sozinho});
             continue;
         }
-        if (cortados.Lotes.empty() || cortados.Lotes.back().size() == TamanhoLote ||
-            tamanho + anexo.TamanhoAnexo > Limite) {
-            cortados.Lotes.emplace_back();
-            tamanho = TamanhoBase;
-        }
-        cortados.Lotes.back() << anexo.Nome;
-        tamanho += anexo.TamanhoAnexo;
+        if (cortados.Lotes.empty() || qsizetype(cortados.Lotes.back().Anexos.size()) == TamanhoLote ||
+            cortados.Lotes.back().TamanhoMensagem + anexo.TamanhoAnexo > Limites.Lote)
+            cortados.Lotes.push_back({{}, TamanhoBase});
+        TLoteEnvio& lote = cortados.Lotes.back();
+        lote.Anexos.push_back(anexo);
+        lote.TamanhoMensagem += anexo.TamanhoAnexo;
     }
     return cortados;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <vector>
 
 // Most files in one message.
@@ -15,6 +16,22 @@ struct TAnexoLote {
     qint64 TamanhoAnexo = 0;
 };
 
+// The largest message sent: with several files, and with one file alone.
+struct TLimitesMensagem {
+    qint64 Lote = std::numeric_limits<qint64>::max();
+    qint64 Arquivo = std::numeric_limits<qint64>::max();
+
+    bool operator==(const TLimitesMensagem&) const = default;
+};
+
+// The files of one message, in order, and the bytes of that message.
+struct TLoteEnvio {
+    std::vector<TAnexoLote> Anexos;
+    qint64 TamanhoMensagem = 0;
+
+    QStringList Nomes() const;
+};
+
 // A file whose message alone would be larger than the server takes.
 struct TArquivoExcedente {
     QString Nome;
@@ -23,11 +40,12 @@ struct TArquivoExcedente {
 };
 
 struct TLotesCortados {
-    std::vector<QStringList> Lotes;
+    std::vector<TLoteEnvio> Lotes;
     std::vector<TArquivoExcedente> Excedentes;
 };
 
 // Cuts the files, in their order, into batches of at most TamanhoLote files
-// whose message (TamanhoBase plus their attachments) is at most Limite bytes;
-// a file too large for a message of its own is left out of every batch.
-TLotesCortados CortaLotes(const std::vector<TAnexoLote>& Anexos, qint64 TamanhoBase, qint64 Limite);
+// whose message (TamanhoBase plus their attachments) is at most Limites.Lote
+// bytes, or Limites.Arquivo for a file alone; a file too large for a message of
+// its own is left out of every batch.
+TLotesCortados CortaLotes(const std::vector<TAnexoLote>& Anexos, qint64 TamanhoBase, const TLimitesMensagem& Limites);

@@ -2,11 +2,11 @@
 
 #include "app/SuporteCiclo.h"
 #include "app/uFuncoesConfiguracao.h"
-#include "app/uRecusaLogin.h"
 #include "platform/DeploymentDefaults.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -42,7 +42,7 @@ protected:
                const TValoresCiclo& valores)
     {
         const TArquivoLog log(PastaPrograma());
-        TEnvioArquivos(valores, painel_, log, relogio_.Relogio(), ambiente, 0ms, recusaLogin_).EnviarArquivos(lotes);
+        TEnvioArquivos(valores, painel_, log, relogio_.Relogio(), ambiente, 0ms, memoria_).EnviarArquivos(lotes);
     }
     void Envia(const QProcessEnvironment& ambiente, const std::vector<QStringList>& lotes)
     {
@@ -84,7 +84,7 @@ protected:
     TRelogioTeste relogio_;
     TPastaTeste pasta_{&relogio_};
     TPainelFalso painel_;
-    TRecusaLogin recusaLogin_;
+    TMemoriaEnvio memoria_;
 };
 
 }  // namespace
@@ -188,28 +188,34 @@ TEST_F(EnvioArquivosTest, ACnpjWithoutDigitsLeavesItsPartOfTheTitleEmpty)
     EXPECT_EQ(servidor.Messages()[0].Subject, "");
 }
 
-TEST_F(EnvioArquivosTest, BatchesAreCutToTheServersLimitAndAFileTooLargeForAnyStays)
+// A server counts what it adds to a message (its trace header) against the
+// limit it announces: the messages keep room for it.
+TEST_F(EnvioArquivosTest, BatchesAreCutBelowTheServersLimitAndAFileTooLargeForAnyStays)
 {
     constexpr qint64 limite = 250'000;
+    constexpr qint64 usavel = limite - TLimiteTamanho::MargemMinima;
     SmtpTestServerOptions opcoes = OpcoesServidor();
     opcoes.SizeLimit = limite;
+    opcoes.SizeAdded = 10'000;
     SmtpTestServer servidor(opcoes);
-    // In a message each small file takes about 13.6 KB, so they need three messages;
-    // the large one takes 273 KB and fits none.
+    // In a message each small file takes about 13.8 KB, so they need four messages
+    // (three, cut to the limit itself, would be refused); the large one takes 273 KB and fits none.
     std::vector<int> tamanhos(50, 10'000);
     tamanhos[20] = 200'000;
     const QStringList lote = LoteDeTamanhos(tamanhos);
     QStringList enviados = lote;
     enviados.removeAt(20);
-    const QRegularExpression excedente("^@ ERRO TAMANHO: t20\\.xml - ARQUIVO DE 200000 BYTES, MENSAGEM DE (\\d+) BYTES, "
-                                       "ACIMA DO LIMITE DE 250000 BYTES DO SERVIDOR$");
+    const QRegularExpression excedente(QString("^@ ERRO TAMANHO: t20\\.xml - ARQUIVO DE 200000 BYTES, MENSAGEM DE "
+                                               "(\\d+) BYTES, ACIMA DO LIMITE DE %1 BYTES DO SERVIDOR$")
+                                           .arg(usavel));
 
     Envia(AmbienteCorreio(servidor), {lote});
+    EXPECT_EQ(servidor.SizeRefusals(), QStringList());
     const auto mensagens = servidor.Messages();
-    ASSERT_GE(mensagens.size(), 3u);
+    ASSERT_GE(mensagens.size(), 4u);
     QStringList recebidos;
     for (const ReceivedMessage& mensagem : mensagens) {
-        EXPECT_LE(mensagem.Raw.size(), limite);
+        EXPECT_LE(mensagem.Raw.size(), usavel);
         for (const ReceivedAttachment& anexo : mensagem.Attachments) {
             recebidos << anexo.FileName;
             EXPECT_TRUE(anexo.Data == Conteudo(anexo.FileName, 10'000)) << anexo.FileName.toStdString();
@@ -237,17 +243,182 @@ TEST_F(EnvioArquivosTest, BatchesAreCutToTheServersLimitAndAFileTooLargeForAnySt
     EXPECT_EQ(servidor.Messages().size(), mensagens.size());
 }
 
-TEST_F(EnvioArquivosTest, AMessageRefusedAsTooLargeNamesItsFiles)
+// A refusal for the message's size sends its files again in smaller messages,
+// in their order; any other refusal leaves the batch for a later cycle.
+TEST_F(EnvioArquivosTest, AMessageRefusedForItsSizeGoesAgainInSmallerMessages)
+{
+    const struct {
+        QString resposta;
+        bool tamanho;
+    } casos[] = {
+        {"552 5.3.4 Error: message file too big", true},
+        {"552 Error: Too much mail data", true},
+        {"554 5.2.3 Message length exceeds administrative limit", true},
+        {"552 5.2.2 Mailbox full", false},
+        {"554 5.7.1 Rejected by policy", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.resposta.toStdString());
+        TPastaComumTemporaria comum;
+        TPastaTeste pasta(&relogio_);
+        memoria_ = TMemoriaEnvio();
+        SmtpTestServerOptions opcoes = OpcoesServidor();
+        opcoes.RefuseMessage = 2;
+        opcoes.RefuseReply = caso.resposta;
+        SmtpTestServer servidor(opcoes);
+        std::vector<QStringList> lotes;
+        for (const QStringList& lote : {QStringList{"a.xml"}, QStringList{"b.xml", "c.xml"}, QStringList{"d.xml"}}) {
+            for (const QString& nome : lote)
+                pasta.Grava(nome, nome.toUtf8());
+            lotes.push_back(lote);
+        }
+
+        Envia(AmbienteCorreio(servidor), lotes, {ContaTeste, "12.345.678/0001-95", "Empresa", pasta.Caminho(),
+                                                 HoraArquivo(relogio_.Agora)});
+        QStringList recebidos;
+        for (const ReceivedMessage& mensagem : servidor.Messages())
+            recebidos << mensagem.Attachments.at(0).FileName + QString::number(mensagem.Attachments.size());
+        if (caso.tamanho) {
+            EXPECT_EQ(LinhasLog(comum), QStringList({"@ ERRO TRANSMISSAO: " + caso.resposta +
+                                                         " - ARQUIVOS: b.xml, c.xml - ENVIO EM MENSAGENS MENORES",
+                                                     Resumo(4, 4)}));
+            EXPECT_EQ(recebidos, QStringList({"a.xml1", "b.xml1", "c.xml1", "d.xml1"}));
+            EXPECT_EQ(pasta.Nomes(), QStringList());
+        } else {
+            EXPECT_EQ(LinhasLog(comum), QStringList({"@ ERRO TRANSMISSAO: " + caso.resposta, Resumo(2, 2)}));
+            EXPECT_EQ(recebidos, QStringList({"a.xml1", "d.xml1"}));
+            EXPECT_EQ(pasta.Nomes(), QStringList({"b.xml", "c.xml"}));
+        }
+    }
+}
+
+// A server that does not announce its limit, or checks only the size declared
+// in MAIL: the first dispatch splits what it refuses until all is delivered;
+// later dispatches send nothing of a size it refused.
+TEST_F(EnvioArquivosTest, AnUnannouncedLimitIsLearntOnceAndNeverRefusesTheSameSizeAgain)
+{
+    using Anuncio = SmtpTestServerOptions::SizeAdvertisement;
+    const struct {
+        const char* caso;
+        Anuncio anuncio;
+        const char* etapa;  // where the server refuses
+    } casos[] = {
+        {"refused after the content", Anuncio::None, "DATA"},
+        {"refused at MAIL by its declared size", Anuncio::Bare, "MAIL"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TPastaComumTemporaria comum;
+        memoria_ = TMemoriaEnvio();
+        SmtpTestServerOptions opcoes = OpcoesServidor();
+        opcoes.SizeLimit = 150'000;
+        opcoes.SizeAdded = 1'000;
+        opcoes.AdvertiseSize = caso.anuncio;
+        SmtpTestServer servidor(opcoes);
+
+        // 24 files of 20 KB take about 660 KB in one message.
+        const std::vector<int> tamanhos(24, 20'000);
+        const QStringList primeiros = LoteDeTamanhos(tamanhos);
+        Envia(AmbienteCorreio(servidor), {primeiros});
+        const QStringList recusas = servidor.SizeRefusals();
+        ASSERT_GE(recusas.size(), 1);
+        qint64 anterior = std::numeric_limits<qint64>::max();
+        for (const QString& recusa : recusas) {
+            EXPECT_TRUE(recusa.startsWith(caso.etapa)) << recusa.toStdString();
+            const qint64 tamanho = recusa.section(' ', 1).toLongLong();
+            EXPECT_LT(tamanho, anterior) << "a size refused before was sent again";
+            anterior = tamanho;
+        }
+        QStringList recebidos;
+        for (const ReceivedMessage& mensagem : servidor.Messages())
+            for (const ReceivedAttachment& anexo : mensagem.Attachments)
+                recebidos << anexo.FileName;
+        EXPECT_EQ(recebidos, primeiros);
+        EXPECT_EQ(pasta_.Nomes(), QStringList());
+        EXPECT_LE(servidor.Commands().count("MAIL"), 2 * primeiros.size());
+        const QStringList linhas = LinhasLog(comum);
+        ASSERT_EQ(linhas.size(), recusas.size() + 1) << linhas.join('\n').toStdString();
+        for (const QString& linha : linhas.first(recusas.size()))
+            EXPECT_TRUE(linha.endsWith(" - ENVIO EM MENSAGENS MENORES")) << linha.toStdString();
+
+        // The next cycles: more of the same files, nothing refused.
+        for (int ciclo = 1; ciclo <= 2; ++ciclo) {
+            const std::size_t aceitas = servidor.Messages().size();
+            const QStringList seguintes = LoteDeTamanhos(tamanhos);
+            Envia(AmbienteCorreio(servidor), {seguintes});
+            EXPECT_EQ(servidor.SizeRefusals(), recusas) << "cycle " << ciclo;
+            EXPECT_EQ(pasta_.Nomes(), QStringList());
+            EXPECT_GT(servidor.Messages().size(), aceitas);
+        }
+    }
+}
+
+// A file the server refuses even alone stays, named in each dispatch's log;
+// the others go, the first time and every time after.
+TEST_F(EnvioArquivosTest, AFileRefusedAloneStaysAndBlocksNoOther)
 {
     SmtpTestServerOptions opcoes = OpcoesServidor();
-    opcoes.RefuseMessage = 2;
-    opcoes.RefuseReply = "552 5.3.4 message file too big";
+    opcoes.SizeLimit = 150'000;
+    opcoes.AdvertiseSize = SmtpTestServerOptions::SizeAdvertisement::None;
     SmtpTestServer servidor(opcoes);
-    Envia(AmbienteCorreio(servidor), Lotes({1, 2, 1}));
-    EXPECT_EQ(LinhasLog(comum_),
-              QStringList({"@ ERRO TRANSMISSAO: 552 5.3.4 message file too big - ARQUIVOS: l1-0.xml, l1-1.xml",
-                           Resumo(2, 2)}));
-    EXPECT_EQ(pasta_.Nomes(), QStringList({"l1-0.xml", "l1-1.xml"}));
+    QStringList lote = LoteDeTamanhos({10'000, 200'000, 10'000, 10'000});
+    const QString grande = lote[1];
+
+    Envia(AmbienteCorreio(servidor), {lote});
+    EXPECT_EQ(pasta_.Nomes(), QStringList{grande});
+    lote.removeAt(1);
+    EXPECT_EQ(pasta_.Nomes("ENVIADOS"), lote);
+    QStringList linhas = LinhasLog(comum_);
+    ASSERT_EQ(linhas.size(), 3) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas[0], "@ ERRO TRANSMISSAO: 552 5.3.4 Error: message file too big - ARQUIVOS: t0.xml, t1.xml, "
+                         "t2.xml, t3.xml - ENVIO EM MENSAGENS MENORES");
+    EXPECT_EQ(linhas[1], "@ ERRO TRANSMISSAO: 552 5.3.4 Error: message file too big - ARQUIVOS: " + grande);
+    EXPECT_EQ(linhas[2], Resumo(2, 3));
+    const QStringList recusas = servidor.SizeRefusals();
+    ASSERT_EQ(recusas.size(), 2);
+
+    // Next time it is named without being sent; a new file goes.
+    pasta_.Grava("t9.xml", Conteudo("t9.xml", 10'000));
+    Envia(AmbienteCorreio(servidor), {{grande, "t9.xml"}});
+    linhas = LinhasLog(comum_).mid(3);
+    ASSERT_EQ(linhas.size(), 2) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas[0].startsWith("@ ERRO TAMANHO: " + grande + " - ARQUIVO DE 200000 BYTES, MENSAGEM DE " +
+                                     recusas[1].section(' ', 1) + " BYTES"))
+        << linhas[0].toStdString();
+    EXPECT_EQ(linhas[1], Resumo(1, 1));
+    EXPECT_EQ(servidor.SizeRefusals(), recusas);
+    EXPECT_EQ(pasta_.Nomes(), QStringList{grande});
+}
+
+// A server that closes the connection after refusing a message for its size:
+// the refused files and the later batches wait, and go in smaller messages in
+// the next cycle.
+TEST_F(EnvioArquivosTest, AfterASizeRefusalThatClosesTheConnectionTheNextCycleSendsSmallerMessages)
+{
+    SmtpTestServerOptions opcoes = OpcoesServidor();
+    opcoes.SizeLimit = 50'000;
+    opcoes.AdvertiseSize = SmtpTestServerOptions::SizeAdvertisement::None;
+    opcoes.SizeRefusalCloses = true;
+    SmtpTestServer servidor(opcoes);
+    const QStringList primeiro = LoteDeTamanhos({20'000, 20'000, 20'000});
+    const QStringList segundo{"s.xml"};
+    pasta_.Grava("s.xml", "s.xml");
+
+    Envia(AmbienteCorreio(servidor), {primeiro, segundo});
+    EXPECT_EQ(servidor.SizeRefusals().size(), 1);
+    EXPECT_TRUE(servidor.Messages().empty());
+    QStringList linhas = LinhasLog(comum_);
+    ASSERT_EQ(linhas.size(), 3) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas[0].endsWith(" - ARQUIVOS: t0.xml, t1.xml, t2.xml - ENVIO EM MENSAGENS MENORES"))
+        << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith("@ ERRO TRANSMISSAO: ")) << linhas[1].toStdString();
+    EXPECT_EQ(linhas[2], Resumo(0, 0));
+    EXPECT_EQ(pasta_.Nomes().size(), 4);
+
+    Envia(AmbienteCorreio(servidor), {primeiro, segundo});
+    EXPECT_EQ(servidor.SizeRefusals().size(), 1);
+    EXPECT_EQ(LinhasLog(comum_).last(), Resumo(int(servidor.Messages().size()), 4));
+    EXPECT_EQ(pasta_.Nomes(), QStringList());
 }
 
 // A login refused for good is said once and not tried again for 30 minutes
@@ -269,7 +440,7 @@ TEST_F(EnvioArquivosTest, ARefusedLoginWaitsForItsPauseOrAnotherAccount)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         TPastaComumTemporaria comum;
-        recusaLogin_ = TRecusaLogin();
+        memoria_ = TMemoriaEnvio();
         relogio_ = TRelogioTeste();
         painel_.Envios.clear();
         // The server takes only the account 87654321.
