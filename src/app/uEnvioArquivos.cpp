@@ -11,7 +11,6 @@
 #include <QFileInfo>
 
 #include <exception>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -191,7 +190,7 @@ std::deque<TLoteEnvio> TEnvioArquivos::Corta(std::deque<TLoteEnvio> Lotes, const
                                 "ACIMA DO LIMITE DE %4 BYTES DO SERVIDOR")
                      .arg(PlatformException::Visible(arquivo.Nome), QString::number(arquivo.Bytes),
                           QString::number(arquivo.TamanhoMensagem), QString::number(limites.Arquivo)));
-    return {std::make_move_iterator(cortados.Lotes.begin()), std::make_move_iterator(cortados.Lotes.end())};
+    return std::move(cortados.Lotes);
 }
 
 void TEnvioArquivos::IniciaMensagem(const QString& Endereco)

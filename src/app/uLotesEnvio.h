@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -40,7 +41,7 @@ struct TArquivoExcedente {
 };
 
 struct TLotesCortados {
-    std::vector<TLoteEnvio> Lotes;
+    std::deque<TLoteEnvio> Lotes;
     std::vector<TArquivoExcedente> Excedentes;
 };
 

@@ -260,34 +260,26 @@ TEST_F(EnvioArquivosTest, AMessageRefusedForItsSizeGoesAgainInSmallerMessages)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.resposta.toStdString());
         TPastaComumTemporaria comum;
-        TPastaTeste pasta(&relogio_);
         memoria_ = TMemoriaEnvio();
         SmtpTestServerOptions opcoes = OpcoesServidor();
         opcoes.RefuseMessage = 2;
         opcoes.RefuseReply = caso.resposta;
         SmtpTestServer servidor(opcoes);
-        std::vector<QStringList> lotes;
-        for (const QStringList& lote : {QStringList{"a.xml"}, QStringList{"b.xml", "c.xml"}, QStringList{"d.xml"}}) {
-            for (const QString& nome : lote)
-                pasta.Grava(nome, nome.toUtf8());
-            lotes.push_back(lote);
-        }
 
-        Envia(AmbienteCorreio(servidor), lotes, {ContaTeste, "12.345.678/0001-95", "Empresa", pasta.Caminho(),
-                                                 HoraArquivo(relogio_.Agora)});
+        Envia(AmbienteCorreio(servidor), Lotes({1, 2, 1}));
         QStringList recebidos;
         for (const ReceivedMessage& mensagem : servidor.Messages())
             recebidos << mensagem.Attachments.at(0).FileName + QString::number(mensagem.Attachments.size());
         if (caso.tamanho) {
             EXPECT_EQ(LinhasLog(comum), QStringList({"@ ERRO TRANSMISSAO: " + caso.resposta +
-                                                         " - ARQUIVOS: b.xml, c.xml - ENVIO EM MENSAGENS MENORES",
+                                                         " - ARQUIVOS: l1-0.xml, l1-1.xml - ENVIO EM MENSAGENS MENORES",
                                                      Resumo(4, 4)}));
-            EXPECT_EQ(recebidos, QStringList({"a.xml1", "b.xml1", "c.xml1", "d.xml1"}));
-            EXPECT_EQ(pasta.Nomes(), QStringList());
+            EXPECT_EQ(recebidos, QStringList({"l0-0.xml1", "l1-0.xml1", "l1-1.xml1", "l2-0.xml1"}));
+            EXPECT_EQ(pasta_.Nomes(), QStringList());
         } else {
             EXPECT_EQ(LinhasLog(comum), QStringList({"@ ERRO TRANSMISSAO: " + caso.resposta, Resumo(2, 2)}));
-            EXPECT_EQ(recebidos, QStringList({"a.xml1", "d.xml1"}));
-            EXPECT_EQ(pasta.Nomes(), QStringList({"b.xml", "c.xml"}));
+            EXPECT_EQ(recebidos, QStringList({"l0-0.xml1", "l2-0.xml1"}));
+            EXPECT_EQ(pasta_.Nomes(), QStringList({"l1-0.xml", "l1-1.xml"}));
         }
     }
 }

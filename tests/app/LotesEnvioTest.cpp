@@ -16,7 +16,7 @@ std::vector<TAnexoLote> Anexos(const std::vector<qint64>& tamanhos)
 }
 
 // The batches as the places of their files.
-std::vector<std::vector<int>> Lugares(const std::vector<TLoteEnvio>& lotes)
+std::vector<std::vector<int>> Lugares(const std::deque<TLoteEnvio>& lotes)
 {
     std::vector<std::vector<int>> lugares;
     for (const TLoteEnvio& lote : lotes) {
