@@ -26,7 +26,17 @@ public:
 };
 
 // The server refused a message for its size: a smaller one may still go.
+// Size() is what the server judged: the bytes of the content sent, or the
+// size declared at MAIL when it refused before the content.
 class SmtpMessageTooLarge : public SmtpException {
 public:
-    using SmtpException::SmtpException;
+    SmtpMessageTooLarge(const QString& message, int replyCode, qint64 size)
+        : SmtpException(message, replyCode), m_size(size)
+    {
+    }
+
+    qint64 Size() const { return m_size; }
+
+private:
+    qint64 m_size;
 };

@@ -108,15 +108,20 @@ std::optional<qint64> SmtpSession::SizeLimit() const
     return m_sizeLimit > 0 ? std::optional(m_sizeLimit) : std::nullopt;
 }
 
-void SmtpSession::Send(const MimeMessage& message, const SmtpMeanwhile& meanwhile)
+qint64 SmtpSession::Send(const MimeMessage& message, const SmtpMeanwhile& meanwhile)
 {
     MimeContent content = message.Open();
-    Send(message.Sender(), message.Recipients(), content.Size(),
-         [&content](QByteArray& piece) { return content.Next(piece); }, meanwhile);
+    return Send(message, content, meanwhile);
 }
 
-void SmtpSession::Send(const QString& sender, const QStringList& recipients, qint64 size,
-                       const SmtpContentReader& content, const SmtpMeanwhile& meanwhile)
+qint64 SmtpSession::Send(const MimeMessage& message, MimeContent& content, const SmtpMeanwhile& meanwhile)
+{
+    return Send(message.Sender(), message.Recipients(), content.Size(),
+                [&content](QByteArray& piece) { return content.Next(piece); }, meanwhile);
+}
+
+qint64 SmtpSession::Send(const QString& sender, const QStringList& recipients, qint64 size,
+                         const SmtpContentReader& content, const SmtpMeanwhile& meanwhile)
 {
     if (!Connected())
         throw SmtpException("Not connected to the mail server");
@@ -125,24 +130,33 @@ void SmtpSession::Send(const QString& sender, const QStringList& recipients, qin
         throw SmtpException("The message has no recipient");
     for (const QString& recipient : recipients)
         MimeCheckPlainAddress<SmtpException>(recipient);
-    bool toMailOrContent = true;  // where a 552 is about the message's size
+    enum class Stage { Mail, Recipients, Content } stage = Stage::Mail;
+    qint64 sent = 0;  // bytes of content given to the connection
+    const SmtpContentReader counted = [&](QByteArray& piece) {
+        if (!content(piece))
+            return false;
+        sent += piece.size();
+        return true;
+    };
     try {
         Command("MAIL FROM:<" + sender.toLatin1() + ">" + (m_sizeOffered ? " SIZE=" + QByteArray::number(size) : ""),
                 {250});
-        toMailOrContent = false;
+        stage = Stage::Recipients;
         for (const QString& recipient : recipients)
             Command("RCPT TO:<" + recipient.toLatin1() + ">", {250, 251});
         Command("DATA", {354});
-        toMailOrContent = true;
-        SendContent(content, meanwhile);
+        stage = Stage::Content;
+        SendContent(counted, meanwhile);
     } catch (const SmtpException& refusal) {
         if (refusal.ReplyCode() == 0)
             throw;
         Reset();
-        if (SmtpRefusesSize(refusal.ReplyCode(), refusal.Message(), toMailOrContent))
-            throw SmtpMessageTooLarge(refusal.Message(), refusal.ReplyCode());
+        // A 552 is about the message's size where the message is what is judged: at MAIL and after its content.
+        if (SmtpRefusesSize(refusal.ReplyCode(), refusal.Message(), stage != Stage::Recipients))
+            throw SmtpMessageTooLarge(refusal.Message(), refusal.ReplyCode(), stage == Stage::Content ? sent : size);
         throw;
     }
+    return sent;
 }
 
 void SmtpSession::Disconnect() noexcept

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class MimeContent;
 class MimeMessage;
 
 // Where and as whom a session logs in.
@@ -60,14 +61,17 @@ public:
     std::optional<qint64> SizeLimit() const;
     // Sends one message, its envelope taken from its sender and recipients.
     // A file that cannot be opened raises PlatformException before anything is said.
-    void Send(const MimeMessage& message, const SmtpMeanwhile& meanwhile = {});
-    // Sends content of size bytes given piece by piece, dot-stuffed on the way.
+    qint64 Send(const MimeMessage& message, const SmtpMeanwhile& meanwhile = {});
+    // Sends the message as content opened from it.
+    qint64 Send(const MimeMessage& message, MimeContent& content, const SmtpMeanwhile& meanwhile = {});
+    // Sends content declared as size bytes, given piece by piece and
+    // dot-stuffed on the way; returns the bytes of content the server took.
     // A refusal leaves the session usable for the next message (after RSET); a
     // refusal for the message's size raises SmtpMessageTooLarge. A failure
     // while the content is on its way drops the connection, so no partial
     // message is ever taken for a whole one.
-    void Send(const QString& sender, const QStringList& recipients, qint64 size, const SmtpContentReader& content,
-              const SmtpMeanwhile& meanwhile = {});
+    qint64 Send(const QString& sender, const QStringList& recipients, qint64 size, const SmtpContentReader& content,
+                const SmtpMeanwhile& meanwhile = {});
     // Says QUIT and closes; never raises.
     void Disconnect() noexcept;
 

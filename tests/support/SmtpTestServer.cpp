@@ -41,8 +41,12 @@ QStringList Arguments(const QString& folder, const SmtpTestServerOptions& option
 {
     using Certificate = SmtpTestServerOptions::Certificate;
     using Advertisement = SmtpTestServerOptions::SizeAdvertisement;
+    using Stage = SmtpTestServerOptions::Stage;
     QStringList args{TM_SMTP_SERVER_SCRIPT, folder, "--user", options.User, "--password", options.Password,
                      "--refuse", QString::number(options.RefuseMessage), "--refuse-reply", options.RefuseReply,
+                     "--refuse-at", options.RefuseAt == Stage::Content ? "content"
+                                    : options.RefuseAt == Stage::Mail  ? "mail"
+                                                                       : "rcpt",
                      "--size-limit", QString::number(options.SizeLimit),
                      "--size-added", QString::number(options.SizeAdded),
                      "--size-advertised", options.AdvertiseSize == Advertisement::Limit  ? "limit"
@@ -64,6 +68,8 @@ QStringList Arguments(const QString& folder, const SmtpTestServerOptions& option
         args << "--size-refusal-closes";
     for (const QString& mechanism : options.ExcludedAuth)
         args << "--exclude-auth" << mechanism;
+    if (options.AnnouncedSize)
+        args << "--size-announced" << *options.AnnouncedSize;
     if (!options.AuthReply.isEmpty())
         args << "--auth-reply" << options.AuthReply;
     return args;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -14,10 +15,13 @@ struct SmtpTestServerOptions {
     enum class Certificate { Trusted, Untrusted, WrongName };
     // What EHLO says of SizeLimit: "SIZE <limit>", a bare "SIZE", or nothing.
     enum class SizeAdvertisement { Limit, Bare, None };
+    // Where RefuseMessage is refused: after its content, or at its MAIL or RCPT command.
+    enum class Stage { Content, Mail, Recipient };
 
     bool StartTls = true;                      // false: STARTTLS is not offered
     Certificate ServerCertificate = Certificate::Trusted;  // as seen by a client trusting CaFile()
     int RefuseMessage = 0;                     // number (from 1) of the message refused with a 554 reply
+    Stage RefuseAt = Stage::Content;           // counted by the messages that reached that stage
     QString RefuseReply;                       // the reply refusing it instead of the 554
     int DropMessage = 0;                       // number of the message whose connection drops in DATA
     int StallMessage = 0;                      // number of the message whose content is never answered
@@ -32,6 +36,7 @@ struct SmtpTestServerOptions {
     qint64 SizeLimit = 0;                      // enforced with "552 5.3.4", at MAIL or after the content; 0 for none
     qint64 SizeAdded = 0;                      // bytes of its own counted on top of a received message
     SizeAdvertisement AdvertiseSize = SizeAdvertisement::Limit;
+    std::optional<QString> AnnouncedSize;      // what EHLO says after SIZE instead, whatever the limit
     bool SizeRefusalCloses = false;            // the connection is closed after a refusal for size
 };
 

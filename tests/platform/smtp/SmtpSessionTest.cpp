@@ -301,6 +301,7 @@ TEST_F(SmtpSessionTest, DeclaresEachMessagesSizeAndKeepsToTheServersLimit)
         if (c.refusal.isEmpty()) {
             EXPECT_FALSE(refusal) << refusal->what();
             ASSERT_EQ(received.size(), 1u);
+            EXPECT_EQ(session.Send(message), size);
             const QStringList declared{"SIZE=" + QString::number(size)};
             EXPECT_EQ(received[0].MailOptions, c.advertised == Advertisement::None ? QStringList() : declared);
             EXPECT_EQ(received[0].Raw.size(), size);
@@ -308,11 +309,104 @@ TEST_F(SmtpSessionTest, DeclaresEachMessagesSizeAndKeepsToTheServersLimit)
         }
         ASSERT_TRUE(refusal) << "a message over the limit was taken";
         EXPECT_EQ(refusal->ReplyCode(), 552);
+        EXPECT_EQ(refusal->Size(), size);
         EXPECT_TRUE(received.empty());
         // After RSET the next message goes.
         EXPECT_EQ(server.Commands().count("RSET"), 1);
         session.Send(MessageWith("next.xml"));
         EXPECT_EQ(server.Messages().size(), 1u);
+    }
+}
+
+// Every refused message is followed by RSET, wherever it was refused, so the
+// next one goes over the same connection.
+TEST_F(SmtpSessionTest, EveryRefusedMessageIsFollowedByRset)
+{
+    using Stage = SmtpTestServerOptions::Stage;
+    const QString tooBig = "552 5.3.4 Message too big";
+    const struct {
+        const char* name;
+        Stage stage;
+        QString reply;  // "": a 554
+        QStringList commands;  // of the refused message
+    } cases[] = {
+        {"at MAIL", Stage::Mail, "", {"MAIL", "RSET"}},
+        {"at RCPT", Stage::Recipient, "", {"MAIL", "RCPT", "RSET"}},
+        {"after the content", Stage::Content, "", {"MAIL", "RCPT", "DATA", "RSET"}},
+        {"for its size at MAIL", Stage::Mail, tooBig, {"MAIL", "RSET"}},
+        {"for its size at RCPT", Stage::Recipient, tooBig, {"MAIL", "RCPT", "RSET"}},
+        {"for its size after the content", Stage::Content, tooBig, {"MAIL", "RCPT", "DATA", "RSET"}},
+    };
+    const MimeMessage message = MessageWith("a.xml", Bytes(3'000, 1));
+    const qint64 size = message.Open().Size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpTestServerOptions options;
+        options.RefuseMessage = 1;
+        options.RefuseAt = c.stage;
+        options.RefuseReply = c.reply;
+        SmtpTestServer server(options);
+        SmtpSession session;
+        session.Connect(Account(server));
+        std::optional<qint64> judged;  // the size a refusal for size carries
+        try {
+            session.Send(message);
+            ADD_FAILURE() << "not refused";
+        } catch (const SmtpMessageTooLarge& refusal) {
+            judged = refusal.Size();
+        } catch (const SmtpException& refusal) {
+            EXPECT_EQ(refusal.ReplyCode(), 554) << refusal.what();
+        }
+        EXPECT_EQ(judged, c.reply.isEmpty() ? std::nullopt : std::optional(size));
+
+        session.Send(message);
+        EXPECT_EQ(server.Commands().mid(4), c.commands + QStringList({"MAIL", "RCPT", "DATA"}));
+        EXPECT_EQ(server.Messages().size(), 1u);
+    }
+}
+
+// A message is judged by what was sent of it: the bytes of its content once
+// they went, whatever was declared, or the size declared when the server
+// refused it at MAIL.
+TEST_F(SmtpSessionTest, AMessageIsJudgedByTheBytesSent)
+{
+    using Advertisement = SmtpTestServerOptions::SizeAdvertisement;
+    QByteArray content = "Subject: x\r\n\r\n";
+    for (int line = 0; line < 600; ++line)
+        content += QByteArray(76, 'x') + "\r\n";
+    constexpr qint64 declared = 1'000;
+    const struct {
+        const char* name;
+        qint64 limit;
+        Advertisement advertised;
+        std::optional<qint64> judged;  // none: taken
+    } cases[] = {
+        {"taken", 0, Advertisement::None, std::nullopt},
+        {"refused after the content", 10'000, Advertisement::None, content.size()},
+        {"refused at MAIL for the size declared", 500, Advertisement::Limit, declared},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpTestServerOptions options;
+        options.SizeLimit = c.limit;
+        options.AdvertiseSize = c.advertised;
+        SmtpTestServer server(options);
+        SmtpSession session;
+        session.Connect(Account(server));
+        qsizetype at = 0;
+        const auto pieces = [&](QByteArray& piece) {
+            piece = content.mid(at, 1'000);
+            at += piece.size();
+            return !piece.isEmpty();
+        };
+        std::optional<qint64> judged;
+        try {
+            EXPECT_EQ(session.Send(kAccount, {kAccount}, declared, pieces), content.size());
+            EXPECT_EQ(server.Messages().at(0).Raw.size(), content.size());
+        } catch (const SmtpMessageTooLarge& refusal) {
+            judged = refusal.Size();
+        }
+        EXPECT_EQ(judged, c.judged);
     }
 }
 

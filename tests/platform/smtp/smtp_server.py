@@ -18,11 +18,13 @@ larger than the limit with "552 5.3.4", at MAIL when the size declared there
 exceeds it, else at the end of the content, counting --size-added bytes of its
 own on top of what it received (as a server counts the trace header it adds);
 --size-advertised tells what EHLO says of the limit: "SIZE <limit>", a bare
-"SIZE", or nothing. Each such refusal is appended to WORKDIR/refusals.txt as
-"MAIL <declared size>" or "DATA <received size>"; with --size-refusal-closes the server closes the
+"SIZE", or nothing; --size-announced makes it "SIZE <text>" whatever the limit.
+Each such refusal is appended to WORKDIR/refusals.txt as "MAIL <declared size>"
+or "DATA <received size>"; with --size-refusal-closes the server closes the
 connection after such a refusal.
 The name of every command received, before TLS or after, is appended to
-WORKDIR/commands.txt.
+WORKDIR/commands.txt. The message refused by --refuse is refused after its
+content, or with --refuse-at at its MAIL or RCPT command.
 """
 
 import argparse
@@ -112,14 +114,19 @@ def check_handshake(server_context, version):
 class SizeLimit:
     """The largest message taken, what EHLO says of it, and the refusals it made."""
 
-    def __init__(self, folder, limit, added, advertised, closes):
+    def __init__(self, folder, limit, added, advertised, announced, closes):
         self.limit, self.added, self.advertised, self.closes = limit, added, advertised, closes
+        self.announced = announced
         self.refusals = f"{folder}/refusals.txt"
 
     def advertise(self, responses):
-        if self.limit and self.advertised != "none":
+        if self.announced is not None:
+            size = f"250-SIZE {self.announced}"
+        elif self.limit and self.advertised != "none":
             size = f"250-SIZE {self.limit}" if self.advertised == "limit" else "250-SIZE"
-            responses.insert(len(responses) - 1, size)
+        else:
+            return responses
+        responses.insert(len(responses) - 1, size)
         return responses
 
     def refusal(self, server, stage, size):
@@ -138,14 +145,26 @@ class SizeLimit:
 class Handler:
     """Keeps accepted messages; refuses, drops or never answers the message of a given number."""
 
-    def __init__(self, folder, refuse, refuse_reply, drop, stall, discard, size_limit):
+    def __init__(self, folder, refuse, refuse_at, refuse_reply, drop, stall, discard, size_limit):
         self.folder = f"{folder}/messages"
         os.makedirs(self.folder, exist_ok=True)
-        self.refuse, self.refuse_reply, self.drop, self.stall = refuse, refuse_reply, drop, stall
+        self.refuse, self.refuse_at, self.refuse_reply = refuse, refuse_at, refuse_reply
+        self.drop, self.stall = drop, stall
         self.discard = discard
         self.size_limit = size_limit
-        self.count = 0
+        self.count = 0  # the messages whose content arrived
+        self.commands = {"mail": 0, "rcpt": 0}
         self.kept = 0
+
+    def refused(self, stage, number):
+        """The reply refusing message number at this stage; None when it goes on."""
+        if stage != self.refuse_at or number != self.refuse:
+            return None
+        return self.refuse_reply or f"554-5.7.1 Message {number} refused\r\n554 5.7.1 by the test server"
+
+    def counted(self, stage):
+        self.commands[stage] += 1
+        return self.refused(stage, self.commands[stage])
 
     async def handle_EHLO(self, server, session, envelope, hostname, responses):
         session.host_name = hostname
@@ -153,11 +172,20 @@ class Handler:
 
     async def handle_MAIL(self, server, session, envelope, address, mail_options):
         declared = [int(o[5:]) for o in mail_options if o.startswith("SIZE=") and o[5:].isdigit()]
-        refusal = self.size_limit.refusal(server, "MAIL", declared[0]) if declared else None
+        refusal = self.counted("mail") or (self.size_limit.refusal(server, "MAIL", declared[0])
+                                           if declared else None)
         if refusal:
             return refusal
         envelope.mail_from = address
         envelope.mail_options.extend(mail_options)
+        return "250 OK"
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        refusal = self.counted("rcpt")
+        if refusal:
+            return refusal
+        envelope.rcpt_tos.append(address)
+        envelope.rcpt_options.extend(rcpt_options)
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
@@ -167,10 +195,8 @@ class Handler:
             return "421 4.3.0 dropped by the test server"
         if self.count == self.stall:
             await asyncio.Event().wait()
-        if self.count == self.refuse:
-            return self.refuse_reply or (f"554-5.7.1 Message {self.count} refused\r\n"
-                                         "554 5.7.1 by the test server")
-        refusal = self.size_limit.refusal(server, "DATA", len(envelope.original_content))
+        refusal = (self.refused("content", self.count)
+                   or self.size_limit.refusal(server, "DATA", len(envelope.original_content)))
         if refusal:
             return refusal
         if self.discard:
@@ -244,6 +270,8 @@ def parse_arguments():
     p.add_argument("--certificate", choices=("trusted", "untrusted", "wrong-name"),
                    default="trusted")
     p.add_argument("--refuse", type=int, default=0, help="number of the message to refuse")
+    p.add_argument("--refuse-at", choices=("content", "mail", "rcpt"), default="content",
+                   help="where it is refused")
     p.add_argument("--refuse-reply", default="", help="the reply refusing it; a 554 by default")
     p.add_argument("--drop", type=int, default=0, help="number of the message to drop")
     p.add_argument("--stall", type=int, default=0, help="number of the message never answered")
@@ -256,6 +284,7 @@ def parse_arguments():
     p.add_argument("--size-limit", type=int, default=0, help="largest message taken; none by default")
     p.add_argument("--size-added", type=int, default=0, help="bytes counted on top of a received message")
     p.add_argument("--size-advertised", choices=("limit", "bare", "none"), default="limit")
+    p.add_argument("--size-announced", default=None, help="what EHLO says after SIZE, whatever the limit")
     p.add_argument("--size-refusal-closes", action="store_true", help="close the connection after it")
     versions = ("TLSv1", "TLSv1_1", "TLSv1_2", "TLSv1_3")
     p.add_argument("--tls-min", choices=versions, default="TLSv1_2")
@@ -272,9 +301,9 @@ async def serve(args):
         print("UNSUPPORTED", maximum.name, "cannot be offered:", e, flush=True)
         return
     size_limit = SizeLimit(args.workdir, args.size_limit, args.size_added, args.size_advertised,
-                           args.size_refusal_closes)
-    handler = Handler(args.workdir, args.refuse, args.refuse_reply, args.drop, args.stall, args.discard,
-                      size_limit)
+                           args.size_announced, args.size_refusal_closes)
+    handler = Handler(args.workdir, args.refuse, args.refuse_at, args.refuse_reply, args.drop, args.stall,
+                      args.discard, size_limit)
     check = authenticator(args.user.encode(), args.password.encode(), args.auth_reply)
 
     def smtp():
