@@ -38,6 +38,28 @@ QString Nomeados(const QStringList& Nomes)
     return PlatformException::Visible(Nomes.join(QStringLiteral(", ")));
 }
 
+// The batches as the cycle gave them, not measured yet.
+std::deque<TLoteEnvio> Fila(const std::vector<QStringList>& Lotes)
+{
+    std::deque<TLoteEnvio> fila;
+    for (const QStringList& lote : Lotes) {
+        TLoteEnvio& naFila = fila.emplace_back();
+        for (const QString& nome : lote)
+            naFila.Anexos.push_back({nome});
+    }
+    return fila;
+}
+
+// Where the limit of a file alone comes from, as its line says it.
+QString OrigemLimite(const TLimitesServidor& Limites)
+{
+    if (Limites.Recusada > 0)
+        return QStringLiteral("O SERVIDOR RECUSOU UMA MENSAGEM DE %1 BYTES").arg(Limites.Recusada);
+    return QStringLiteral("LIMITE DE %1 BYTES ANUNCIADO PELO SERVIDOR, MENOS %2 BYTES DE MARGEM")
+        .arg(Limites.Anunciado)
+        .arg(Limites.Margem);
+}
+
 // What a refused login's line adds: when the account is tried again.
 QString AvisoPausaLogin()
 {
@@ -87,7 +109,7 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
     const QString& endereco = conta->UserName;
     IniciaMensagem(endereco);
     const qint64 tamanhoBase = IdMessage.BaseSize();
-    std::deque<TLoteEnvio> fila = Corta(Medidos(Lotes, tamanhoBase), *conta, tamanhoBase);
+    std::deque<TLoteEnvio> fila = Corta(Medidos(Fila(Lotes), tamanhoBase), tamanhoBase);
     // The files of the batches the server took move while it takes in the next
     // message, or when no message follows.
     QStringList aceitos;
@@ -96,27 +118,33 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
         TLoteEnvio lote = std::move(fila.front());
         fila.pop_front();
         const QStringList nomes = lote.Nomes();
+        qint64 enviada = 0;
         try {
             MontaMensagem(endereco, nomes);
-            SMTP.Send(IdMessage, moveAceitos);
+            MimeContent conteudo = IdMessage.Open();
+            if (!DentroDoLimite(conteudo.Size(), nomes))
+                continue;
+            enviada = SMTP.Send(IdMessage, conteudo, moveAceitos);
         } catch (const SmtpMessageTooLarge& erro) {
-            memoria_.LimiteTamanho.Recusada(*conta, lote.TamanhoMensagem);
+            memoria_.LimiteTamanho.Recusada(erro.Size());
             const bool divide = nomes.size() > 1;
             Registra(QStringLiteral("ERRO TRANSMISSAO: ") + UmaLinha(erro) + QStringLiteral(" - ARQUIVOS: ") +
                      Nomeados(nomes) + (divide ? QStringLiteral(" - ENVIO EM MENSAGENS MENORES") : QString()));
             // The connection kept, the refused files (a lone one stays) and
-            // those still waiting are cut again to what the server took.
+            // those still waiting are measured and cut again to what the
+            // server takes: a file that changed since it was measured weighs
+            // what it holds now.
             if (SMTP.Connected()) {
                 if (divide)
                     fila.push_front(std::move(lote));
-                fila = Corta(std::move(fila), *conta, tamanhoBase);
+                fila = Corta(Medidos(std::move(fila), tamanhoBase), tamanhoBase);
             }
             continue;
         } catch (const std::exception& erro) {
             Registra(QStringLiteral("ERRO TRANSMISSAO: ") + UmaLinha(erro));
             continue;
         }
-        memoria_.LimiteTamanho.Aceita(*conta, lote.TamanhoMensagem);
+        memoria_.LimiteTamanho.Aceita(enviada);
         aceitos += nomes;
         ++lotesEnviados;
         arquivosEnviados += int(nomes.size());
@@ -143,6 +171,7 @@ std::optional<SmtpAccount> TEnvioArquivos::Conecta()
         configuracao.CheckMail();
         const QString endereco = valores_.Conta + u'@' + configuracao.MailDomain;
         conta = {configuracao.MailHost, configuracao.MailPort, configuracao.MailCaFile, endereco, valores_.Conta};
+        memoria_.LimiteTamanho.UsaConta(conta);
         // The refusal was logged when it came; the pause passes in silence.
         if (memoria_.RecusaLogin.EmPausa(conta, relogio_()))
             return std::nullopt;
@@ -159,38 +188,49 @@ std::optional<SmtpAccount> TEnvioArquivos::Conecta()
     return conta;
 }
 
-std::deque<TLoteEnvio> TEnvioArquivos::Medidos(const std::vector<QStringList>& Lotes, qint64 TamanhoBase) const
+std::deque<TLoteEnvio> TEnvioArquivos::Medidos(std::deque<TLoteEnvio> Lotes, qint64 TamanhoBase) const
 {
-    std::deque<TLoteEnvio> medidos;
-    for (const QStringList& lote : Lotes) {
-        TLoteEnvio& medido = medidos.emplace_back(TLoteEnvio{{}, TamanhoBase});
-        for (const QString& nome : lote) {
-            const QString arquivo = ArquivoNaPasta(valores_.Path, nome);
+    for (TLoteEnvio& lote : Lotes) {
+        lote.TamanhoMensagem = TamanhoBase;
+        for (TAnexoLote& anexo : lote.Anexos) {
+            const QString arquivo = ArquivoNaPasta(valores_.Path, anexo.Nome);
             // A file gone since it was examined counts as empty: its batch fails and names it.
-            const qint64 bytes = QFileInfo(arquivo).size();
-            medido.Anexos.push_back({nome, bytes, IdMessage.AttachmentSize(arquivo, bytes)});
-            medido.TamanhoMensagem += medido.Anexos.back().TamanhoAnexo;
+            anexo.Bytes = QFileInfo(arquivo).size();
+            anexo.TamanhoAnexo = IdMessage.AttachmentSize(arquivo, anexo.Bytes);
+            lote.TamanhoMensagem += anexo.TamanhoAnexo;
         }
     }
-    return medidos;
+    return Lotes;
 }
 
-std::deque<TLoteEnvio> TEnvioArquivos::Corta(std::deque<TLoteEnvio> Lotes, const SmtpAccount& Conta,
-                                             qint64 TamanhoBase)
+std::deque<TLoteEnvio> TEnvioArquivos::Corta(std::deque<TLoteEnvio> Lotes, qint64 TamanhoBase)
 {
-    const TLimitesMensagem limites = memoria_.LimiteTamanho.Limites(Conta, SMTP.SizeLimit());
-    if (limites == TLimitesMensagem{})
+    const TLimitesServidor limites = memoria_.LimiteTamanho.Limites(SMTP.SizeLimit());
+    if (limites.Mensagem == TLimitesMensagem{})
         return Lotes;
     std::vector<TAnexoLote> anexos;
     for (const TLoteEnvio& lote : Lotes)
         anexos.insert(anexos.end(), lote.Anexos.begin(), lote.Anexos.end());
-    TLotesCortados cortados = CortaLotes(anexos, TamanhoBase, limites);
+    TLotesCortados cortados = CortaLotes(anexos, TamanhoBase, limites.Mensagem);
     for (const TArquivoExcedente& arquivo : cortados.Excedentes)
         Registra(QStringLiteral("ERRO TAMANHO: %1 - ARQUIVO DE %2 BYTES, MENSAGEM DE %3 BYTES, "
-                                "ACIMA DO LIMITE DE %4 BYTES DO SERVIDOR")
+                                "ACIMA DO LIMITE DE %4 BYTES (%5)")
                      .arg(PlatformException::Visible(arquivo.Nome), QString::number(arquivo.Bytes),
-                          QString::number(arquivo.TamanhoMensagem), QString::number(limites.Arquivo)));
+                          QString::number(arquivo.TamanhoMensagem), QString::number(limites.Mensagem.Arquivo),
+                          OrigemLimite(limites)));
     return std::move(cortados.Lotes);
+}
+
+bool TEnvioArquivos::DentroDoLimite(qint64 Tamanho, const QStringList& Nomes) const
+{
+    const TLimitesMensagem limites = memoria_.LimiteTamanho.Limites(SMTP.SizeLimit()).Mensagem;
+    const qint64 limite = Nomes.size() > 1 ? limites.Lote : limites.Arquivo;
+    if (Tamanho <= limite)
+        return true;
+    Registra(QStringLiteral("ERRO TRANSMISSAO: MENSAGEM DE %1 BYTES, ACIMA DO LIMITE DE %2 BYTES "
+                            "(ARQUIVOS ALTERADOS DURANTE O ENVIO) - ARQUIVOS: %3")
+                 .arg(QString::number(Tamanho), QString::number(limite), Nomeados(Nomes)));
+    return false;
 }
 
 void TEnvioArquivos::IniciaMensagem(const QString& Endereco)

@@ -49,23 +49,30 @@ public:
     // since its batch went stays: what was examined and sent is what moves.
     // The batches are cut again, in order, to the size the server takes (see
     // TLimiteTamanho), and a file too large for any message stays, named in
-    // the log. A message refused for its size has its files sent again in
-    // smaller messages, over the same connection when the server keeps it, else
-    // in a later cycle; a file refused alone stays. An account whose login was
-    // refused is not tried again while its pause lasts; the dispatch then
-    // writes nothing.
+    // the log. A message refused for its size has its files measured and sent
+    // again in smaller messages, over the same connection when the server keeps
+    // it, else in a later cycle; a file refused alone stays. A message is
+    // remembered by the bytes sent, and one that outgrew the limits it was cut
+    // to (a file changed since it was measured) is not sent: its files stay for
+    // a later cycle. An account whose login was refused is not tried again
+    // while its pause lasts; the dispatch then writes nothing.
     void EnviarArquivos(const std::vector<QStringList>& Lotes);
 
 private:
     // Connects as the account of the cycle; none when it did not: after
     // logging why, or in silence while a refused login's pause lasts.
     std::optional<SmtpAccount> Conecta();
-    // The batches with the bytes each file adds to a message whose own bytes are TamanhoBase.
-    std::deque<TLoteEnvio> Medidos(const std::vector<QStringList>& Lotes, qint64 TamanhoBase) const;
+    // The batches with the bytes each file holds now and adds to a message
+    // whose own bytes are TamanhoBase.
+    std::deque<TLoteEnvio> Medidos(std::deque<TLoteEnvio> Lotes, qint64 TamanhoBase) const;
     // The batches as the account's server takes them: as they are while it
     // names no limit and refused nothing, else their files cut again, in order,
     // to its limits, and those too large for any message named in the log.
-    std::deque<TLoteEnvio> Corta(std::deque<TLoteEnvio> Lotes, const SmtpAccount& Conta, qint64 TamanhoBase);
+    std::deque<TLoteEnvio> Corta(std::deque<TLoteEnvio> Lotes, qint64 TamanhoBase);
+    // Whether a message of Tamanho bytes holding the files Nomes is within the
+    // limits it was cut to; one that outgrew them (a file changed since it was
+    // measured) is named in the log and not sent.
+    bool DentroDoLimite(qint64 Tamanho, const QStringList& Nomes) const;
     // A message without attachments: the subject, the sender and the recipient.
     void IniciaMensagem(const QString& Endereco);
     void MontaMensagem(const QString& Endereco, const QStringList& Lote);

@@ -2,27 +2,50 @@
 
 #include <algorithm>
 
-TLimitesMensagem TLimiteTamanho::Limites(const SmtpAccount& Conta, std::optional<qint64> Anunciado) const
+qint64 TLimiteTamanho::Margem(qint64 Anunciado)
 {
-    TLimitesMensagem limites;
-    if (Anunciado)
-        limites.Lote = limites.Arquivo = *Anunciado - std::max((*Anunciado + 99) / 100, MargemMinima);
-    if (recusada_ > 0 && Conta == conta_) {
-        limites.Arquivo = std::min(limites.Arquivo, recusada_ - 1);
-        limites.Lote = std::min(limites.Lote, maiorAceita_ > 0 ? maiorAceita_ : (recusada_ - 1) / 2);
+    const qint64 centesimo = Anunciado / 100 + (Anunciado % 100 != 0);
+    return std::min(std::max(centesimo, MargemMinima), Anunciado / 2);
+}
+
+void TLimiteTamanho::UsaConta(const SmtpAccount& Conta)
+{
+    if (Conta == conta_)
+        return;
+    *this = TLimiteTamanho();
+    conta_ = Conta;
+}
+
+TLimitesServidor TLimiteTamanho::Limites(std::optional<qint64> Anunciado) const
+{
+    TLimitesServidor limites;
+    TLimitesMensagem& mensagem = limites.Mensagem;
+    if (Anunciado && *Anunciado > 0) {
+        limites.Anunciado = *Anunciado;
+        limites.Margem = Margem(*Anunciado);
+        mensagem.Lote = mensagem.Arquivo = *Anunciado - limites.Margem;
+    }
+    if (menorRecusada_ > 0) {
+        mensagem.Lote = std::min(mensagem.Lote, std::max(maiorAceita_, (menorRecusada_ - 1) / 2));
+        if (menorRecusada_ - 1 < mensagem.Arquivo) {
+            mensagem.Arquivo = menorRecusada_ - 1;
+            limites.Anunciado = limites.Margem = 0;
+            limites.Recusada = menorRecusada_;
+        }
     }
     return limites;
 }
 
-void TLimiteTamanho::Recusada(const SmtpAccount& Conta, qint64 Tamanho)
+void TLimiteTamanho::Recusada(qint64 Tamanho)
 {
-    conta_ = Conta;
-    recusada_ = Tamanho;
-    maiorAceita_ = 0;
+    if (menorRecusada_ == 0 || Tamanho < menorRecusada_)
+        menorRecusada_ = Tamanho;
+    if (maiorAceita_ >= menorRecusada_)
+        maiorAceita_ = 0;
 }
 
-void TLimiteTamanho::Aceita(const SmtpAccount& Conta, qint64 Tamanho)
+void TLimiteTamanho::Aceita(qint64 Tamanho)
 {
-    if (recusada_ > 0 && Conta == conta_)
+    if (menorRecusada_ == 0 || Tamanho < menorRecusada_)
         maiorAceita_ = std::max(maiorAceita_, Tamanho);
 }

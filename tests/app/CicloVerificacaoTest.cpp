@@ -449,7 +449,8 @@ TEST_F(CicloVerificacaoTest, AFileTooLargeForTheServerStaysWhileTheOthersGoEachC
     UsaServidor(servidor);
     pasta_.Grava("grande %2.xml", NotaFiscalTeste(900) + QByteArray(60'000, ' '));
     const QRegularExpression excedente("^@ ERRO TAMANHO: grande %2\\.xml - ARQUIVO DE \\d+ BYTES, MENSAGEM DE \\d+ "
-                                       "BYTES, ACIMA DO LIMITE DE 33616 BYTES DO SERVIDOR$");
+                                       "BYTES, ACIMA DO LIMITE DE 33616 BYTES \\(LIMITE DE 50000 BYTES ANUNCIADO "
+                                       "PELO SERVIDOR, MENOS 16384 BYTES DE MARGEM\\)$");
     QStringList fiscais;
     for (int ciclo = 0; ciclo < 2; ++ciclo) {
         SCOPED_TRACE(ciclo);

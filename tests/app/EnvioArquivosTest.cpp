@@ -31,6 +31,17 @@ TEST(CNPJComMascara, LaysTheDigitsOutAsACnpj)
 
 namespace {
 
+using Anuncio = SmtpTestServerOptions::SizeAdvertisement;
+
+// The test server enforcing a size limit, by default without announcing it.
+SmtpTestServerOptions OpcoesComLimite(qint64 limite, Anuncio anuncio = Anuncio::None)
+{
+    SmtpTestServerOptions opcoes = OpcoesServidor();
+    opcoes.SizeLimit = limite;
+    opcoes.AdvertiseSize = anuncio;
+    return opcoes;
+}
+
 class EnvioArquivosTest : public ::testing::Test {
 protected:
     TValoresCiclo Valores(const QString& valor03 = "12.345.678/0001-95", const QString& conta = ContaTeste) const
@@ -64,12 +75,12 @@ protected:
         return lotes;
     }
 
-    // One batch of files t<n>.xml of the given sizes, written to the watched folder.
-    QStringList LoteDeTamanhos(const std::vector<int>& tamanhos) const
+    // One batch of files <prefixo><n>.xml of the given sizes, written to the watched folder.
+    QStringList LoteDeTamanhos(const std::vector<int>& tamanhos, const QString& prefixo = "t") const
     {
         QStringList lote;
         for (const int tamanho : tamanhos) {
-            lote << QString("t%1.xml").arg(lote.size());
+            lote << QString("%1%2.xml").arg(prefixo).arg(lote.size());
             pasta_.Grava(lote.back(), Conteudo(lote.back(), tamanho));
         }
         return lote;
@@ -194,8 +205,7 @@ TEST_F(EnvioArquivosTest, BatchesAreCutBelowTheServersLimitAndAFileTooLargeForAn
 {
     constexpr qint64 limite = 250'000;
     constexpr qint64 usavel = limite - TLimiteTamanho::MargemMinima;
-    SmtpTestServerOptions opcoes = OpcoesServidor();
-    opcoes.SizeLimit = limite;
+    SmtpTestServerOptions opcoes = OpcoesComLimite(limite, Anuncio::Limit);
     opcoes.SizeAdded = 10'000;
     SmtpTestServer servidor(opcoes);
     // In a message each small file takes about 13.8 KB, so they need four messages
@@ -206,8 +216,11 @@ TEST_F(EnvioArquivosTest, BatchesAreCutBelowTheServersLimitAndAFileTooLargeForAn
     QStringList enviados = lote;
     enviados.removeAt(20);
     const QRegularExpression excedente(QString("^@ ERRO TAMANHO: t20\\.xml - ARQUIVO DE 200000 BYTES, MENSAGEM DE "
-                                               "(\\d+) BYTES, ACIMA DO LIMITE DE %1 BYTES DO SERVIDOR$")
-                                           .arg(usavel));
+                                               "(\\d+) BYTES, ACIMA DO LIMITE DE %1 BYTES \\(LIMITE DE %2 BYTES "
+                                               "ANUNCIADO PELO SERVIDOR, MENOS %3 BYTES DE MARGEM\\)$")
+                                           .arg(usavel)
+                                           .arg(limite)
+                                           .arg(TLimiteTamanho::MargemMinima));
 
     Envia(AmbienteCorreio(servidor), {lote});
     EXPECT_EQ(servidor.SizeRefusals(), QStringList());
@@ -289,7 +302,6 @@ TEST_F(EnvioArquivosTest, AMessageRefusedForItsSizeGoesAgainInSmallerMessages)
 // later dispatches send nothing of a size it refused.
 TEST_F(EnvioArquivosTest, AnUnannouncedLimitIsLearntOnceAndNeverRefusesTheSameSizeAgain)
 {
-    using Anuncio = SmtpTestServerOptions::SizeAdvertisement;
     const struct {
         const char* caso;
         Anuncio anuncio;
@@ -302,10 +314,8 @@ TEST_F(EnvioArquivosTest, AnUnannouncedLimitIsLearntOnceAndNeverRefusesTheSameSi
         SCOPED_TRACE(caso.caso);
         TPastaComumTemporaria comum;
         memoria_ = TMemoriaEnvio();
-        SmtpTestServerOptions opcoes = OpcoesServidor();
-        opcoes.SizeLimit = 150'000;
+        SmtpTestServerOptions opcoes = OpcoesComLimite(150'000, caso.anuncio);
         opcoes.SizeAdded = 1'000;
-        opcoes.AdvertiseSize = caso.anuncio;
         SmtpTestServer servidor(opcoes);
 
         // 24 files of 20 KB take about 660 KB in one message.
@@ -349,10 +359,7 @@ TEST_F(EnvioArquivosTest, AnUnannouncedLimitIsLearntOnceAndNeverRefusesTheSameSi
 // the others go, the first time and every time after.
 TEST_F(EnvioArquivosTest, AFileRefusedAloneStaysAndBlocksNoOther)
 {
-    SmtpTestServerOptions opcoes = OpcoesServidor();
-    opcoes.SizeLimit = 150'000;
-    opcoes.AdvertiseSize = SmtpTestServerOptions::SizeAdvertisement::None;
-    SmtpTestServer servidor(opcoes);
+    SmtpTestServer servidor(OpcoesComLimite(150'000));
     QStringList lote = LoteDeTamanhos({10'000, 200'000, 10'000, 10'000});
     const QString grande = lote[1];
 
@@ -374,9 +381,10 @@ TEST_F(EnvioArquivosTest, AFileRefusedAloneStaysAndBlocksNoOther)
     Envia(AmbienteCorreio(servidor), {{grande, "t9.xml"}});
     linhas = LinhasLog(comum_).mid(3);
     ASSERT_EQ(linhas.size(), 2) << linhas.join('\n').toStdString();
-    EXPECT_TRUE(linhas[0].startsWith("@ ERRO TAMANHO: " + grande + " - ARQUIVO DE 200000 BYTES, MENSAGEM DE " +
-                                     recusas[1].section(' ', 1) + " BYTES"))
-        << linhas[0].toStdString();
+    const QString recusada = recusas[1].section(' ', 1);
+    EXPECT_EQ(linhas[0], "@ ERRO TAMANHO: " + grande + " - ARQUIVO DE 200000 BYTES, MENSAGEM DE " + recusada +
+                             " BYTES, ACIMA DO LIMITE DE " + QString::number(recusada.toLongLong() - 1) +
+                             " BYTES (O SERVIDOR RECUSOU UMA MENSAGEM DE " + recusada + " BYTES)");
     EXPECT_EQ(linhas[1], Resumo(1, 1));
     EXPECT_EQ(servidor.SizeRefusals(), recusas);
     EXPECT_EQ(pasta_.Nomes(), QStringList{grande});
@@ -387,9 +395,7 @@ TEST_F(EnvioArquivosTest, AFileRefusedAloneStaysAndBlocksNoOther)
 // the next cycle.
 TEST_F(EnvioArquivosTest, AfterASizeRefusalThatClosesTheConnectionTheNextCycleSendsSmallerMessages)
 {
-    SmtpTestServerOptions opcoes = OpcoesServidor();
-    opcoes.SizeLimit = 50'000;
-    opcoes.AdvertiseSize = SmtpTestServerOptions::SizeAdvertisement::None;
+    SmtpTestServerOptions opcoes = OpcoesComLimite(50'000);
     opcoes.SizeRefusalCloses = true;
     SmtpTestServer servidor(opcoes);
     const QStringList primeiro = LoteDeTamanhos({20'000, 20'000, 20'000});
@@ -410,6 +416,233 @@ TEST_F(EnvioArquivosTest, AfterASizeRefusalThatClosesTheConnectionTheNextCycleSe
     Envia(AmbienteCorreio(servidor), {primeiro, segundo});
     EXPECT_EQ(servidor.SizeRefusals().size(), 1);
     EXPECT_EQ(LinhasLog(comum_).last(), Resumo(int(servidor.Messages().size()), 4));
+    EXPECT_EQ(pasta_.Nomes(), QStringList());
+}
+
+// A file refused alone cuts the batches waiting behind it to what its refusal
+// taught: none of them is refused.
+TEST_F(EnvioArquivosTest, AFileRefusedAloneCutsTheBatchesWaitingBehindIt)
+{
+    SmtpTestServer servidor(OpcoesComLimite(150'000));
+    // About 274 KB in a message, then 20 files taking about 277 KB in one.
+    const QStringList grande = LoteDeTamanhos({200'000}, "g");
+    const QStringList pequenos = LoteDeTamanhos(std::vector<int>(20, 10'000), "p");
+
+    Envia(AmbienteCorreio(servidor), {grande, pequenos});
+    EXPECT_EQ(servidor.SizeRefusals().size(), 1);
+    QStringList recebidos;
+    for (const ReceivedMessage& mensagem : servidor.Messages())
+        for (const ReceivedAttachment& anexo : mensagem.Attachments)
+            recebidos << anexo.FileName;
+    EXPECT_EQ(recebidos, pequenos);
+    EXPECT_EQ(pasta_.Nomes(), grande);
+}
+
+// After a refusal, messages of several files stay as large as the server
+// showed it takes: just under half the smallest message it refused, or the
+// largest it accepted when that is more, which a later refusal of a larger
+// message does not forget. Each dispatch sends what the folder holds, as a
+// cycle does; a file refused alone stays, named with the smallest size refused.
+TEST_F(EnvioArquivosTest, AfterARefusalBatchesStayAsLargeAsTheServerShowedItTakes)
+{
+    struct TDespacho {
+        std::vector<int> novos;  // sizes of the files written before it
+        int mensagens;           // messages accepted
+        int recusas;             // messages refused for their size
+    };
+    const std::vector<int> vinte(20, 5'000);  // about 141 KB in one message
+    const std::vector<int> dez(10, 9'000);    // about 126 KB in one message
+    const struct {
+        const char* caso;
+        qint64 limite;  // not announced
+        std::vector<TDespacho> despachos;
+    } casos[] = {
+        // Messages of about 411 KB, then 7 KB.
+        {"a large file refused, then a small one accepted", 200'000,
+         {{{300'000}, 0, 1}, {{5'000}, 1, 0}, {vinte, 1, 0}}},
+        // Messages of about 200 KB, 131 KB, then 172 KB.
+        {"a file accepted above half the refused size, then a larger refusal", 150'000,
+         {{{146'000}, 0, 1}, {{95'000}, 1, 0}, {dez, 1, 0}, {{125'000}, 0, 1}, {dez, 1, 0}}},
+    };
+    int lote = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TPastaComumTemporaria comum;
+        memoria_ = TMemoriaEnvio();
+        SmtpTestServer servidor(OpcoesComLimite(caso.limite));
+        QStringList recusados;
+        for (const TDespacho& despacho : caso.despachos) {
+            SCOPED_TRACE(lote);
+            const QStringList novos = LoteDeTamanhos(despacho.novos, QString("d%1-").arg(lote++));
+            const std::size_t aceitas = servidor.Messages().size();
+            const QStringList recusas = servidor.SizeRefusals();
+            const qsizetype linhas = LinhasLog(comum).size();
+
+            Envia(AmbienteCorreio(servidor), {pasta_.Nomes()});
+            EXPECT_EQ(servidor.Messages().size() - aceitas, std::size_t(despacho.mensagens));
+            EXPECT_EQ(servidor.SizeRefusals().size() - recusas.size(), despacho.recusas);
+            if (despacho.recusas > 0)
+                recusados += novos;
+            EXPECT_EQ(pasta_.Nomes(), recusados);
+            // Each file refused before is named with the smallest message the server refused before.
+            const QStringList escritas = LinhasLog(comum).mid(linhas);
+            for (qsizetype i = 0; i < recusados.size() - despacho.recusas; ++i) {
+                ASSERT_LT(i, escritas.size());
+                EXPECT_TRUE(escritas[i].startsWith("@ ERRO TAMANHO: " + recusados[i] + " - "))
+                    << escritas[i].toStdString();
+                EXPECT_TRUE(escritas[i].endsWith("(O SERVIDOR RECUSOU UMA MENSAGEM DE " +
+                                                 recusas.last().section(' ', 1) + " BYTES)"))
+                    << escritas[i].toStdString();
+            }
+        }
+        for (const QString& nome : recusados)
+            QFile::remove(pasta_.Arquivo(nome));
+    }
+}
+
+// A file replaced after the dispatch measured it by a larger copy that keeps
+// its old date (here: once the server refused the first message). The server
+// is remembered by the size it was sent: the next dispatch mails every other
+// file, and names that one. Where a limit is known, a message grown over it
+// is not sent at all.
+TEST_F(EnvioArquivosTest, AFileThatGrewAfterItWasMeasuredTeachesTheSizeSent)
+{
+    constexpr qint64 limite = 100'000;
+    const struct {
+        const char* caso;
+        Anuncio anuncio;
+        QStringList lote;       // the batch of g.xml, between [n0.xml] and [n3.xml]
+        int recusas;            // sizes refused in the first dispatch
+        QStringList ficam;      // in the folder after it
+        QStringList alterados;  // named as a message grown over its limit, not sent
+        QString origem;         // of the limit that names g.xml in the next dispatch; "": the size refused
+    } casos[] = {
+        {"alone, limit not announced", Anuncio::None, {"g.xml"}, 1, {"g.xml", "n0.xml", "n1.xml", "n2.xml"}, {}, ""},
+        {"with others, limit not announced", Anuncio::None, {"n1.xml", "g.xml", "n2.xml"}, 2, {"g.xml", "n0.xml"}, {},
+         ""},
+        // The known limit cuts the batches again: n0.xml fills a message, the others make the next one.
+        {"with others, limit announced", Anuncio::Limit, {"n1.xml", "g.xml", "n2.xml"}, 0,
+         {"g.xml", "n0.xml", "n1.xml", "n2.xml", "n3.xml"}, {"n1.xml", "g.xml", "n2.xml", "n3.xml"},
+         "(LIMITE DE 100000 BYTES ANUNCIADO PELO SERVIDOR, MENOS 16384 BYTES DE MARGEM)"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TPastaComumTemporaria comum;
+        memoria_ = TMemoriaEnvio();
+        SmtpTestServerOptions opcoes = OpcoesComLimite(limite, caso.anuncio);
+        opcoes.RefuseMessage = 1;
+        SmtpTestServer servidor(opcoes);
+        pasta_.Grava("n0.xml", Conteudo("n0.xml", 55'000));  // about 75 KB in a message
+        for (const QString nome : {"n1.xml", "n2.xml", "n3.xml", "g.xml"})
+            pasta_.Grava(nome, Conteudo(nome, 10'000));
+        bool trocado = false;
+        relogio_.AoLer = [&] {
+            if (!trocado && servidor.Commands().contains("RSET")) {
+                trocado = true;
+                pasta_.Grava("g.xml", Conteudo("g.xml", 150'000));
+            }
+        };
+
+        Envia(AmbienteCorreio(servidor), {{"n0.xml"}, caso.lote, {"n3.xml"}});
+        relogio_.AoLer = {};
+        ASSERT_TRUE(trocado);
+        EXPECT_EQ(pasta_.Nomes(), caso.ficam);
+        const QStringList recusas = servidor.SizeRefusals();
+        ASSERT_EQ(recusas.size(), caso.recusas);
+        qint64 anterior = std::numeric_limits<qint64>::max();
+        for (const QString& recusa : recusas) {
+            const qint64 tamanho = recusa.section(' ', 1).toLongLong();
+            EXPECT_GT(tamanho, limite);
+            EXPECT_LT(tamanho, anterior) << "a size refused before was sent again";
+            anterior = tamanho;
+        }
+        if (!caso.alterados.isEmpty()) {
+            const QStringList linhas = LinhasLog(comum);
+            ASSERT_EQ(linhas.size(), 3) << linhas.join('\n').toStdString();
+            EXPECT_TRUE(linhas[1].startsWith("@ ERRO TRANSMISSAO: MENSAGEM DE ")) << linhas[1].toStdString();
+            EXPECT_TRUE(linhas[1].endsWith(" (ARQUIVOS ALTERADOS DURANTE O ENVIO) - ARQUIVOS: " +
+                                           caso.alterados.join(", ")))
+                << linhas[1].toStdString();
+        }
+
+        // The next cycle: ten more ordinary files, and all the folder holds.
+        const qsizetype escritas = LinhasLog(comum).size();
+        LoteDeTamanhos(std::vector<int>(10, 10'000), "m");
+        Envia(AmbienteCorreio(servidor), {pasta_.Nomes()});
+        EXPECT_EQ(servidor.SizeRefusals(), recusas);
+        EXPECT_EQ(pasta_.Nomes(), QStringList{"g.xml"});
+        const QStringList linhas = LinhasLog(comum).mid(escritas);
+        ASSERT_FALSE(linhas.isEmpty());
+        const QString origem = caso.origem.isEmpty()
+                                   ? "(O SERVIDOR RECUSOU UMA MENSAGEM DE " + recusas.last().section(' ', 1) + " BYTES)"
+                                   : caso.origem;
+        EXPECT_TRUE(linhas[0].startsWith("@ ERRO TAMANHO: g.xml - ARQUIVO DE 150000 BYTES, "))
+            << linhas[0].toStdString();
+        EXPECT_TRUE(linhas[0].endsWith(origem)) << linhas[0].toStdString();
+    }
+}
+
+// Whatever number the server announces, no figure overflows or turns
+// negative, and the files that fit go.
+TEST_F(EnvioArquivosTest, AnyAnnouncedSizeLeavesAPositiveLimit)
+{
+    const struct {
+        const char* anunciado;
+        qint64 limite;  // enforced
+        QString excedente;  // the end of the line naming t1.xml; "": it goes
+    } casos[] = {
+        {"9223372036854775807", 0, ""},
+        {"10000", 10'000,
+         " BYTES, ACIMA DO LIMITE DE 5000 BYTES (LIMITE DE 10000 BYTES ANUNCIADO PELO SERVIDOR, MENOS 5000 BYTES DE "
+         "MARGEM)"},
+        {"0", 0, ""},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.anunciado);
+        TPastaComumTemporaria comum;
+        memoria_ = TMemoriaEnvio();
+        SmtpTestServerOptions opcoes = OpcoesComLimite(caso.limite, Anuncio::Limit);
+        opcoes.AnnouncedSize = caso.anunciado;
+        SmtpTestServer servidor(opcoes);
+
+        Envia(AmbienteCorreio(servidor), {LoteDeTamanhos({100, 10'000})});
+        const QStringList linhas = LinhasLog(comum);
+        EXPECT_TRUE(servidor.SizeRefusals().isEmpty());
+        ASSERT_EQ(servidor.Messages().size(), 1u);
+        if (caso.excedente.isEmpty()) {
+            EXPECT_EQ(linhas, QStringList{Resumo(1, 2)});
+            EXPECT_EQ(servidor.Messages()[0].Attachments.size(), 2u);
+            continue;
+        }
+        ASSERT_EQ(linhas.size(), 2) << linhas.join('\n').toStdString();
+        EXPECT_TRUE(linhas[0].startsWith("@ ERRO TAMANHO: t1.xml - ARQUIVO DE 10000 BYTES, MENSAGEM DE "))
+            << linhas[0].toStdString();
+        EXPECT_TRUE(linhas[0].endsWith(caso.excedente)) << linhas[0].toStdString();
+        EXPECT_EQ(linhas[1], Resumo(1, 1));
+        EXPECT_EQ(pasta_.Nomes(), QStringList{"t1.xml"});
+    }
+}
+
+// What refusals taught of an account is forgotten once another is used: back
+// on the first account, its server is asked afresh.
+TEST_F(EnvioArquivosTest, WhatRefusalsTaughtIsForgottenWithAnotherAccount)
+{
+    SmtpTestServer servidorA(OpcoesComLimite(150'000));
+    SmtpTestServer servidorB(OpcoesServidor("87654321"));
+    // 24 files of 20 KB take about 660 KB in one message.
+    const std::vector<int> tamanhos(24, 20'000);
+
+    Envia(AmbienteCorreio(servidorA), {LoteDeTamanhos(tamanhos, "a")});
+    const qsizetype recusas = servidorA.SizeRefusals().size();
+    ASSERT_GE(recusas, 1);
+    Envia(AmbienteCorreio(servidorA), {LoteDeTamanhos(tamanhos, "b")});
+    EXPECT_EQ(servidorA.SizeRefusals().size(), recusas) << "the same account keeps what it learnt";
+
+    Envia(AmbienteCorreio(servidorB), {LoteDeTamanhos(tamanhos, "c")}, Valores("12.345.678/0001-95", "87654321"));
+    EXPECT_EQ(servidorB.Messages().size(), 1u);
+
+    Envia(AmbienteCorreio(servidorA), {LoteDeTamanhos(tamanhos, "d")});
+    EXPECT_GT(servidorA.SizeRefusals().size(), recusas) << "the first account starts afresh";
     EXPECT_EQ(pasta_.Nomes(), QStringList());
 }
 

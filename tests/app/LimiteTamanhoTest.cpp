@@ -10,59 +10,97 @@ namespace {
 
 constexpr qint64 SemLimite = std::numeric_limits<qint64>::max();
 
-SmtpAccount Conta(const QString& usuario = "12345678@example.test")
+SmtpAccount Conta(const QString& digitos)
 {
-    return {"127.0.0.1", 587, {}, usuario, usuario.section(u'@', 0, 0)};
+    return {"127.0.0.1", 587, {}, digitos + "@example.test", digitos};
 }
 
-// What the server did with a message of the account: accepted or refused it for its size.
-struct TResposta {
-    bool Aceita;
-    qint64 Tamanho;
-    SmtpAccount Conta = ::Conta();
+const SmtpAccount ContaA = Conta("12345678");
+const SmtpAccount ContaB = Conta("87654321");
+
+// What happened before the limits are read: another account used, or a
+// message of that size accepted or refused for its size.
+struct TPasso {
+    enum { Usa, Aceita, Recusada } Tipo;
+    qint64 Tamanho = 0;
+    SmtpAccount Conta = {};
 };
+
+TPasso Aceita(qint64 tamanho) { return {TPasso::Aceita, tamanho}; }
+TPasso Recusada(qint64 tamanho) { return {TPasso::Recusada, tamanho}; }
+TPasso Usa(const SmtpAccount& conta) { return {TPasso::Usa, 0, conta}; }
 
 }  // namespace
 
-TEST(LimiteTamanho, LeavesRoomForWhatTheServerAddsAndKeepsBelowWhatItRefused)
+TEST(LimiteTamanho, KeepsRoomUnderTheAnnouncedLimitAndKeepsBelowWhatTheServerRefused)
 {
     const struct {
         const char* caso;
         std::optional<qint64> anunciado;
-        std::vector<TResposta> respostas;
+        std::vector<TPasso> passos;  // after the account A is used
         qint64 lote;
         qint64 arquivo;
+        qint64 origemAnunciado;  // where the limit of a file alone comes from
+        qint64 origemMargem;
+        qint64 origemRecusada;
     } casos[] = {
-        {"nothing known", std::nullopt, {}, SemLimite, SemLimite},
-        {"announced: 1 % of it kept free", 6'000'000, {}, 5'940'000, 5'940'000},
-        {"announced: at least 16 KiB kept free", 1'000'000, {}, 983'616, 983'616},
-        {"refused: less than half of it for several files, less than it for one", std::nullopt,
-         {{false, 6'000'000}}, 2'999'999, 5'999'999},
-        {"then accepted: the largest since", std::nullopt,
-         {{false, 6'000'000}, {true, 2'500'000}, {true, 1'000}}, 2'500'000, 5'999'999},
-        {"a file alone accepted above half of the refused size", std::nullopt,
-         {{false, 6'000'000}, {true, 4'000'000}}, 4'000'000, 5'999'999},
-        {"refused again: what was accepted before is forgotten", std::nullopt,
-         {{false, 6'000'000}, {true, 2'500'000}, {false, 2'400'001}}, 1'200'000, 2'400'000},
-        {"announced and refused: the smaller", 3'000'000,
-         {{false, 2'900'000}, {true, 2'800'000}}, 2'800'000, 2'899'999},
-        {"another account's answers teach nothing of this one", std::nullopt,
-         {{false, 6'000'000, Conta("87654321@example.test")}}, SemLimite, SemLimite},
-        {"a refusal of another account forgets this one's", 6'000'000,
-         {{false, 1'000'000}, {false, 500'000, Conta("87654321@example.test")}}, 5'940'000, 5'940'000},
-        {"acceptance before any refusal teaches nothing", std::nullopt, {{true, 100}}, SemLimite, SemLimite},
+        {"nothing known", std::nullopt, {}, SemLimite, SemLimite, 0, 0, 0},
+        {"announced: 1 % of it kept free", 6'000'000, {}, 5'940'000, 5'940'000, 6'000'000, 60'000, 0},
+        {"announced: 1 % rounded up", 6'000'001, {}, 5'940'000, 5'940'000, 6'000'001, 60'001, 0},
+        {"announced: at least 16 KiB kept free", 1'000'000, {}, 983'616, 983'616, 1'000'000, 16'384, 0},
+        {"announced small: half of it kept free", 10'000, {}, 5'000, 5'000, 10'000, 5'000, 0},
+        {"announced 0: no limit", 0, {}, SemLimite, SemLimite, 0, 0, 0},
+        {"announced 1", 1, {}, 1, 1, 1, 0, 0},
+        {"announced 3", 3, {}, 2, 2, 3, 1, 0},
+        {"announced the largest number", SemLimite, {}, 9'131'138'316'486'228'048, 9'131'138'316'486'228'048,
+         SemLimite, 92'233'720'368'547'759, 0},
+        {"refused: just under half of it for several files, under it for one", std::nullopt,
+         {Recusada(6'000'000)}, 2'999'999, 5'999'999, 0, 0, 6'000'000},
+        {"accepted below half of it: half still goes", std::nullopt,
+         {Recusada(6'000'000), Aceita(5'000)}, 2'999'999, 5'999'999, 0, 0, 6'000'000},
+        {"accepted above half of it: the largest accepted", std::nullopt,
+         {Recusada(6'000'000), Aceita(4'000'000), Aceita(3'500'000)}, 4'000'000, 5'999'999, 0, 0, 6'000'000},
+        {"accepted before the refusal counts too", std::nullopt,
+         {Aceita(4'000'000), Recusada(6'000'000)}, 4'000'000, 5'999'999, 0, 0, 6'000'000},
+        {"a later refusal of a larger message keeps what was accepted", std::nullopt,
+         {Recusada(6'000'000), Aceita(4'000'000), Recusada(5'000'000)}, 4'000'000, 4'999'999, 0, 0, 5'000'000},
+        {"a later refusal below what was accepted forgets it", std::nullopt,
+         {Recusada(6'000'000), Aceita(4'000'000), Recusada(3'000'000)}, 1'499'999, 2'999'999, 0, 0, 3'000'000},
+        {"the smallest refused counts", std::nullopt,
+         {Recusada(3'000'000), Recusada(5'000'000)}, 1'499'999, 2'999'999, 0, 0, 3'000'000},
+        {"announced and refused below it: the refusal limits", 3'000'000,
+         {Recusada(2'900'000), Aceita(2'800'000)}, 2'800'000, 2'899'999, 0, 0, 2'900'000},
+        {"announced and refused above it: the announcement limits a file alone", 3'000'000,
+         {Recusada(3'500'000)}, 1'749'999, 2'970'000, 3'000'000, 30'000, 0},
+        {"the same account again keeps what it taught", std::nullopt,
+         {Recusada(6'000'000), Usa(ContaA)}, 2'999'999, 5'999'999, 0, 0, 6'000'000},
+        {"another account starts afresh", std::nullopt, {Recusada(6'000'000), Usa(ContaB)}, SemLimite, SemLimite, 0, 0,
+         0},
+        {"and so does the first one after it", 6'000'000,
+         {Recusada(1'000'000), Aceita(900'000), Usa(ContaB), Usa(ContaA)}, 5'940'000, 5'940'000, 6'000'000, 60'000, 0},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         TLimiteTamanho limite;
-        for (const TResposta& resposta : caso.respostas) {
-            if (resposta.Aceita)
-                limite.Aceita(resposta.Conta, resposta.Tamanho);
-            else
-                limite.Recusada(resposta.Conta, resposta.Tamanho);
+        limite.UsaConta(ContaA);
+        for (const TPasso& passo : caso.passos) {
+            switch (passo.Tipo) {
+            case TPasso::Usa:
+                limite.UsaConta(passo.Conta);
+                break;
+            case TPasso::Aceita:
+                limite.Aceita(passo.Tamanho);
+                break;
+            case TPasso::Recusada:
+                limite.Recusada(passo.Tamanho);
+                break;
+            }
         }
-        const TLimitesMensagem limites = limite.Limites(Conta(), caso.anunciado);
-        EXPECT_EQ(limites.Lote, caso.lote);
-        EXPECT_EQ(limites.Arquivo, caso.arquivo);
+        const TLimitesServidor limites = limite.Limites(caso.anunciado);
+        EXPECT_EQ(limites.Mensagem.Lote, caso.lote);
+        EXPECT_EQ(limites.Mensagem.Arquivo, caso.arquivo);
+        EXPECT_EQ(limites.Anunciado, caso.origemAnunciado);
+        EXPECT_EQ(limites.Margem, caso.origemMargem);
+        EXPECT_EQ(limites.Recusada, caso.origemRecusada);
     }
 }

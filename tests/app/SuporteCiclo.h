@@ -98,14 +98,20 @@ public:
     std::function<void()> AoInformar;
 };
 
-// The clock of a test: it stands where the test puts it, at first on 6 May 2024, 14:30:00.
+// The clock of a test: it stands where the test puts it, at first on 6 May
+// 2024, 14:30:00; AoLer, when given, runs each time it is read.
 struct TRelogioTeste {
     std::chrono::system_clock::time_point Agora{
         std::chrono::milliseconds(QDateTime(QDate(2024, 5, 6), QTime(14, 30)).toMSecsSinceEpoch())};
+    std::function<void()> AoLer;
 
     TRelogio Relogio() const
     {
-        return [this] { return Agora; };
+        return [this] {
+            if (AoLer)
+                AoLer();
+            return Agora;
+        };
     }
 };
 
