@@ -109,7 +109,7 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
     const QString& endereco = conta->UserName;
     IniciaMensagem(endereco);
     const qint64 tamanhoBase = IdMessage.BaseSize();
-    std::deque<TLoteEnvio> fila = Corta(Medidos(Fila(Lotes), tamanhoBase), tamanhoBase);
+    std::deque<TLoteEnvio> fila = Corta(Fila(Lotes), tamanhoBase);
     // The files of the batches the server took move while it takes in the next
     // message, or when no message follows.
     QStringList aceitos;
@@ -131,13 +131,11 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
             Registra(QStringLiteral("ERRO TRANSMISSAO: ") + UmaLinha(erro) + QStringLiteral(" - ARQUIVOS: ") +
                      Nomeados(nomes) + (divide ? QStringLiteral(" - ENVIO EM MENSAGENS MENORES") : QString()));
             // The connection kept, the refused files (a lone one stays) and
-            // those still waiting are measured and cut again to what the
-            // server takes: a file that changed since it was measured weighs
-            // what it holds now.
+            // those still waiting are cut again to what the server takes.
             if (SMTP.Connected()) {
                 if (divide)
                     fila.push_front(std::move(lote));
-                fila = Corta(Medidos(std::move(fila), tamanhoBase), tamanhoBase);
+                fila = Corta(std::move(fila), tamanhoBase);
             }
             continue;
         } catch (const std::exception& erro) {
@@ -188,19 +186,12 @@ std::optional<SmtpAccount> TEnvioArquivos::Conecta()
     return conta;
 }
 
-std::deque<TLoteEnvio> TEnvioArquivos::Medidos(std::deque<TLoteEnvio> Lotes, qint64 TamanhoBase) const
+TAnexoLote TEnvioArquivos::Medido(const QString& Nome) const
 {
-    for (TLoteEnvio& lote : Lotes) {
-        lote.TamanhoMensagem = TamanhoBase;
-        for (TAnexoLote& anexo : lote.Anexos) {
-            const QString arquivo = ArquivoNaPasta(valores_.Path, anexo.Nome);
-            // A file gone since it was examined counts as empty: its batch fails and names it.
-            anexo.Bytes = QFileInfo(arquivo).size();
-            anexo.TamanhoAnexo = IdMessage.AttachmentSize(arquivo, anexo.Bytes);
-            lote.TamanhoMensagem += anexo.TamanhoAnexo;
-        }
-    }
-    return Lotes;
+    const QString arquivo = ArquivoNaPasta(valores_.Path, Nome);
+    // A file gone since it was examined counts as empty: its batch fails and names it.
+    const qint64 bytes = QFileInfo(arquivo).size();
+    return {Nome, bytes, IdMessage.AttachmentSize(arquivo, bytes)};
 }
 
 std::deque<TLoteEnvio> TEnvioArquivos::Corta(std::deque<TLoteEnvio> Lotes, qint64 TamanhoBase)
@@ -210,7 +201,8 @@ std::deque<TLoteEnvio> TEnvioArquivos::Corta(std::deque<TLoteEnvio> Lotes, qint6
         return Lotes;
     std::vector<TAnexoLote> anexos;
     for (const TLoteEnvio& lote : Lotes)
-        anexos.insert(anexos.end(), lote.Anexos.begin(), lote.Anexos.end());
+        for (const TAnexoLote& anexo : lote.Anexos)
+            anexos.push_back(Medido(anexo.Nome));
     TLotesCortados cortados = CortaLotes(anexos, TamanhoBase, limites.Mensagem);
     for (const TArquivoExcedente& arquivo : cortados.Excedentes)
         Registra(QStringLiteral("ERRO TAMANHO: %1 - ARQUIVO DE %2 BYTES, MENSAGEM DE %3 BYTES, "

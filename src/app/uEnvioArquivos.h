@@ -62,12 +62,13 @@ private:
     // Connects as the account of the cycle; none when it did not: after
     // logging why, or in silence while a refused login's pause lasts.
     std::optional<SmtpAccount> Conecta();
-    // The batches with the bytes each file holds now and adds to a message
-    // whose own bytes are TamanhoBase.
-    std::deque<TLoteEnvio> Medidos(std::deque<TLoteEnvio> Lotes, qint64 TamanhoBase) const;
+    // The file Nome with the bytes it holds now and the bytes it adds to a message.
+    TAnexoLote Medido(const QString& Nome) const;
     // The batches as the account's server takes them: as they are while it
-    // names no limit and refused nothing, else their files cut again, in order,
-    // to its limits, and those too large for any message named in the log.
+    // names no limit and refused nothing, else their files measured now (a
+    // file that changed since an earlier cut weighs what it holds) and cut
+    // again, in order, to the limits of a message whose own bytes are
+    // TamanhoBase, those too large for any message named in the log.
     std::deque<TLoteEnvio> Corta(std::deque<TLoteEnvio> Lotes, qint64 TamanhoBase);
     // Whether a message of Tamanho bytes holding the files Nomes is within the
     // limits it was cut to; one that outgrew them (a file changed since it was

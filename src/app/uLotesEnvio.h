@@ -25,7 +25,8 @@ struct TLimitesMensagem {
     bool operator==(const TLimitesMensagem&) const = default;
 };
 
-// The files of one message, in order, and the bytes of that message.
+// The files of one message, in order, and the bytes of that message; both
+// measured once the batch is cut to a limit, else only the names.
 struct TLoteEnvio {
     std::vector<TAnexoLote> Anexos;
     qint64 TamanhoMensagem = 0;

@@ -235,11 +235,7 @@ TEST_F(CicloVerificacaoTest, ABatchTheServerDidNotTakeStaysAndGoesInTheNextCycle
         Ciclo();
         EXPECT_EQ(Ordenados(pasta.Nomes("ENVIADOS")), fiscais);
         EXPECT_EQ(pasta.Nomes(), QStringList());
-        QStringList recebidos;
-        for (const ReceivedMessage& mensagem : servidor.Messages())
-            for (const ReceivedAttachment& anexo : mensagem.Attachments)
-                recebidos << anexo.FileName;
-        EXPECT_EQ(Ordenados(recebidos), fiscais);
+        EXPECT_EQ(Ordenados(NomesRecebidos(servidor)), fiscais);
         EXPECT_EQ(painel_.Envios.back().Mensagem,
                   QString("Envio de documento(s) realizado com sucesso (%1).").arg(120 - enviados.size()));
     }

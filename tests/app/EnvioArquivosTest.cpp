@@ -331,11 +331,7 @@ TEST_F(EnvioArquivosTest, AnUnannouncedLimitIsLearntOnceAndNeverRefusesTheSameSi
             EXPECT_LT(tamanho, anterior) << "a size refused before was sent again";
             anterior = tamanho;
         }
-        QStringList recebidos;
-        for (const ReceivedMessage& mensagem : servidor.Messages())
-            for (const ReceivedAttachment& anexo : mensagem.Attachments)
-                recebidos << anexo.FileName;
-        EXPECT_EQ(recebidos, primeiros);
+        EXPECT_EQ(NomesRecebidos(servidor), primeiros);
         EXPECT_EQ(pasta_.Nomes(), QStringList());
         EXPECT_LE(servidor.Commands().count("MAIL"), 2 * primeiros.size());
         const QStringList linhas = LinhasLog(comum);
@@ -430,11 +426,7 @@ TEST_F(EnvioArquivosTest, AFileRefusedAloneCutsTheBatchesWaitingBehindIt)
 
     Envia(AmbienteCorreio(servidor), {grande, pequenos});
     EXPECT_EQ(servidor.SizeRefusals().size(), 1);
-    QStringList recebidos;
-    for (const ReceivedMessage& mensagem : servidor.Messages())
-        for (const ReceivedAttachment& anexo : mensagem.Attachments)
-            recebidos << anexo.FileName;
-    EXPECT_EQ(recebidos, pequenos);
+    EXPECT_EQ(NomesRecebidos(servidor), pequenos);
     EXPECT_EQ(pasta_.Nomes(), grande);
 }
 

@@ -75,6 +75,16 @@ inline QProcessEnvironment AmbienteCorreio(const SmtpTestServer& servidor)
     return ambiente;
 }
 
+// The names of the files attached to the messages the server accepted, in the order they arrived.
+inline QStringList NomesRecebidos(const SmtpTestServer& servidor)
+{
+    QStringList nomes;
+    for (const ReceivedMessage& mensagem : servidor.Messages())
+        for (const ReceivedAttachment& anexo : mensagem.Attachments)
+            nomes << anexo.FileName;
+    return nomes;
+}
+
 // Records what a cycle shows; a hook may run when a dispatch is reported.
 class TPainelFalso : public TPainelCiclo {
 public:
