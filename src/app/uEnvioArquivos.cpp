@@ -122,11 +122,11 @@ void TEnvioArquivos::EnviarArquivos(const std::vector<QStringList>& Lotes)
         try {
             MontaMensagem(endereco, nomes);
             MimeContent conteudo = IdMessage.Open();
-            if (!DentroDoLimite(conteudo.Size(), nomes))
+            if (!DentroDoLimite(conteudo.Size(), lote))
                 continue;
             enviada = SMTP.Send(IdMessage, conteudo, moveAceitos);
         } catch (const SmtpMessageTooLarge& erro) {
-            memoria_.LimiteTamanho.Recusada(erro.Size());
+            memoria_.LimiteTamanho.Recusada(erro.Size(), relogio_());
             const bool divide = nomes.size() > 1;
             Registra(QStringLiteral("ERRO TRANSMISSAO: ") + UmaLinha(erro) + QStringLiteral(" - ARQUIVOS: ") +
                      Nomeados(nomes) + (divide ? QStringLiteral(" - ENVIO EM MENSAGENS MENORES") : QString()));
@@ -174,6 +174,7 @@ std::optional<SmtpAccount> TEnvioArquivos::Conecta()
         if (memoria_.RecusaLogin.EmPausa(conta, relogio_()))
             return std::nullopt;
         SMTP.Connect(conta);
+        memoria_.LimiteTamanho.Conectado(SMTP.SizeLimit(), relogio_());
     } catch (const SmtpLoginRefused& erro) {
         memoria_.RecusaLogin.Registra(conta, relogio_());
         Registra(QStringLiteral("ERRO CONEXAO: ") + UmaLinha(erro) + AvisoPausaLogin());
@@ -196,7 +197,7 @@ TAnexoLote TEnvioArquivos::Medido(const QString& Nome) const
 
 std::deque<TLoteEnvio> TEnvioArquivos::Corta(std::deque<TLoteEnvio> Lotes, qint64 TamanhoBase)
 {
-    const TLimitesServidor limites = memoria_.LimiteTamanho.Limites(SMTP.SizeLimit());
+    const TLimitesServidor limites = memoria_.LimiteTamanho.Limites();
     if (limites.Mensagem == TLimitesMensagem{})
         return Lotes;
     std::vector<TAnexoLote> anexos;
@@ -213,15 +214,13 @@ std::deque<TLoteEnvio> TEnvioArquivos::Corta(std::deque<TLoteEnvio> Lotes, qint6
     return std::move(cortados.Lotes);
 }
 
-bool TEnvioArquivos::DentroDoLimite(qint64 Tamanho, const QStringList& Nomes) const
+bool TEnvioArquivos::DentroDoLimite(qint64 Tamanho, const TLoteEnvio& Lote) const
 {
-    const TLimitesMensagem limites = memoria_.LimiteTamanho.Limites(SMTP.SizeLimit()).Mensagem;
-    const qint64 limite = Nomes.size() > 1 ? limites.Lote : limites.Arquivo;
-    if (Tamanho <= limite)
+    if (Tamanho <= Lote.Limite())
         return true;
     Registra(QStringLiteral("ERRO TRANSMISSAO: MENSAGEM DE %1 BYTES, ACIMA DO LIMITE DE %2 BYTES "
                             "(ARQUIVOS ALTERADOS DURANTE O ENVIO) - ARQUIVOS: %3")
-                 .arg(QString::number(Tamanho), QString::number(limite), Nomeados(Nomes)));
+                 .arg(QString::number(Tamanho), QString::number(Lote.Limite()), Nomeados(Lote.Nomes())));
     return false;
 }
 

@@ -70,10 +70,10 @@ private:
     // again, in order, to the limits of a message whose own bytes are
     // TamanhoBase, those too large for any message named in the log.
     std::deque<TLoteEnvio> Corta(std::deque<TLoteEnvio> Lotes, qint64 TamanhoBase);
-    // Whether a message of Tamanho bytes holding the files Nomes is within the
-    // limits it was cut to; one that outgrew them (a file changed since it was
+    // Whether the message of Lote, of Tamanho bytes, is within the limit the
+    // batch was cut to; one that outgrew it (a file changed since it was
     // measured) is named in the log and not sent.
-    bool DentroDoLimite(qint64 Tamanho, const QStringList& Nomes) const;
+    bool DentroDoLimite(qint64 Tamanho, const TLoteEnvio& Lote) const;
     // A message without attachments: the subject, the sender and the recipient.
     void IniciaMensagem(const QString& Endereco);
     void MontaMensagem(const QString& Endereco, const QStringList& Lote);

@@ -16,14 +16,22 @@ void TLimiteTamanho::UsaConta(const SmtpAccount& Conta)
     conta_ = Conta;
 }
 
-TLimitesServidor TLimiteTamanho::Limites(std::optional<qint64> Anunciado) const
+void TLimiteTamanho::Conectado(std::optional<qint64> Anunciado, TMomento Agora)
+{
+    const bool vencida = menorRecusada_ > 0 && (Agora < recusa_ || Agora - recusa_ >= Validade);
+    if (vencida || Anunciado != anunciado_)
+        Esquece();
+    anunciado_ = Anunciado;
+}
+
+TLimitesServidor TLimiteTamanho::Limites() const
 {
     TLimitesServidor limites;
     TLimitesMensagem& mensagem = limites.Mensagem;
-    if (Anunciado && *Anunciado > 0) {
-        limites.Anunciado = *Anunciado;
-        limites.Margem = Margem(*Anunciado);
-        mensagem.Lote = mensagem.Arquivo = *Anunciado - limites.Margem;
+    if (anunciado_ && *anunciado_ > 0) {
+        limites.Anunciado = *anunciado_;
+        limites.Margem = Margem(*anunciado_);
+        mensagem.Lote = mensagem.Arquivo = *anunciado_ - limites.Margem;
     }
     if (menorRecusada_ > 0) {
         mensagem.Lote = std::min(mensagem.Lote, std::max(maiorAceita_, (menorRecusada_ - 1) / 2));
@@ -36,10 +44,12 @@ TLimitesServidor TLimiteTamanho::Limites(std::optional<qint64> Anunciado) const
     return limites;
 }
 
-void TLimiteTamanho::Recusada(qint64 Tamanho)
+void TLimiteTamanho::Recusada(qint64 Tamanho, TMomento Agora)
 {
-    if (menorRecusada_ == 0 || Tamanho < menorRecusada_)
+    if (menorRecusada_ == 0 || Tamanho < menorRecusada_) {
         menorRecusada_ = Tamanho;
+        recusa_ = Agora;
+    }
     if (maiorAceita_ >= menorRecusada_)
         maiorAceita_ = 0;
 }
@@ -48,4 +58,9 @@ void TLimiteTamanho::Aceita(qint64 Tamanho)
 {
     if (menorRecusada_ == 0 || Tamanho < menorRecusada_)
         maiorAceita_ = std::max(maiorAceita_, Tamanho);
+}
+
+void TLimiteTamanho::Esquece()
+{
+    menorRecusada_ = maiorAceita_ = 0;
 }

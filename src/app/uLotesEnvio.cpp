@@ -9,6 +9,11 @@ QStringList TLoteEnvio::Nomes() const
     return nomes;
 }
 
+qint64 TLoteEnvio::Limite() const
+{
+    return Anexos.size() > 1 ? Limites.Lote : Limites.Arquivo;
+}
+
 TLotesCortados CortaLotes(const std::vector<TAnexoLote>& Anexos, qint64 TamanhoBase, const TLimitesMensagem& Limites)
 {
     TLotesCortados cortados;
@@ -20,7 +25,7 @@ TLotesCortados CortaLotes(const std::vector<TAnexoLote>& Anexos, qint64 TamanhoB
         }
         if (cortados.Lotes.empty() || qsizetype(cortados.Lotes.back().Anexos.size()) == TamanhoLote ||
             cortados.Lotes.back().TamanhoMensagem + anexo.TamanhoAnexo > Limites.Lote)
-            cortados.Lotes.push_back({{}, TamanhoBase});
+            cortados.Lotes.push_back({{}, TamanhoBase, Limites});
         TLoteEnvio& lote = cortados.Lotes.back();
         lote.Anexos.push_back(anexo);
         lote.TamanhoMensagem += anexo.TamanhoAnexo;

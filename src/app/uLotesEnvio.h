@@ -30,8 +30,11 @@ struct TLimitesMensagem {
 struct TLoteEnvio {
     std::vector<TAnexoLote> Anexos;
     qint64 TamanhoMensagem = 0;
+    TLimitesMensagem Limites;  // those it was cut to
 
     QStringList Nomes() const;
+    // The largest message it was cut to: with several files or with one alone.
+    qint64 Limite() const;
 };
 
 // A file whose message alone would be larger than the server takes.

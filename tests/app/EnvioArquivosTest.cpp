@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -387,16 +388,17 @@ TEST_F(EnvioArquivosTest, AFileRefusedAloneStaysAndBlocksNoOther)
 }
 
 // A server that closes the connection after refusing a message for its size:
-// the refused files and the later batches wait, and go in smaller messages in
-// the next cycle.
+// the refused files and the later batches wait, each logged as after any lost
+// connection (the next batch, over what the refusal taught but as cut, is not
+// blamed on a changed file), and go in smaller messages in the next cycle.
 TEST_F(EnvioArquivosTest, AfterASizeRefusalThatClosesTheConnectionTheNextCycleSendsSmallerMessages)
 {
     SmtpTestServerOptions opcoes = OpcoesComLimite(50'000);
     opcoes.SizeRefusalCloses = true;
     SmtpTestServer servidor(opcoes);
+    // About 82 KB, then 55 KB in a message.
     const QStringList primeiro = LoteDeTamanhos({20'000, 20'000, 20'000});
-    const QStringList segundo{"s.xml"};
-    pasta_.Grava("s.xml", "s.xml");
+    const QStringList segundo = LoteDeTamanhos({20'000, 20'000}, "s");
 
     Envia(AmbienteCorreio(servidor), {primeiro, segundo});
     EXPECT_EQ(servidor.SizeRefusals().size(), 1);
@@ -405,13 +407,13 @@ TEST_F(EnvioArquivosTest, AfterASizeRefusalThatClosesTheConnectionTheNextCycleSe
     ASSERT_EQ(linhas.size(), 3) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas[0].endsWith(" - ARQUIVOS: t0.xml, t1.xml, t2.xml - ENVIO EM MENSAGENS MENORES"))
         << linhas[0].toStdString();
-    EXPECT_TRUE(linhas[1].startsWith("@ ERRO TRANSMISSAO: ")) << linhas[1].toStdString();
+    EXPECT_EQ(linhas[1], "@ ERRO TRANSMISSAO: Not connected to the mail server");
     EXPECT_EQ(linhas[2], Resumo(0, 0));
-    EXPECT_EQ(pasta_.Nomes().size(), 4);
+    EXPECT_EQ(pasta_.Nomes().size(), 5);
 
     Envia(AmbienteCorreio(servidor), {primeiro, segundo});
     EXPECT_EQ(servidor.SizeRefusals().size(), 1);
-    EXPECT_EQ(LinhasLog(comum_).last(), Resumo(int(servidor.Messages().size()), 4));
+    EXPECT_EQ(LinhasLog(comum_).last(), Resumo(int(servidor.Messages().size()), 5));
     EXPECT_EQ(pasta_.Nomes(), QStringList());
 }
 
@@ -571,6 +573,113 @@ TEST_F(EnvioArquivosTest, AFileThatGrewAfterItWasMeasuredTeachesTheSizeSent)
         EXPECT_TRUE(linhas[0].startsWith("@ ERRO TAMANHO: g.xml - ARQUIVO DE 150000 BYTES, "))
             << linhas[0].toStdString();
         EXPECT_TRUE(linhas[0].endsWith(origem)) << linhas[0].toStdString();
+    }
+}
+
+// The dispatch remembers each message by the bytes the session sent, not by
+// what the cut estimated: here the first message is refused (not for its
+// size) and meanwhile a.xml and r.xml, measured at 10 KB each, grow. The
+// server takes a.xml's message and refuses r.xml's for its size below the
+// limit it announces. The next dispatch names r.xml with the size refused, and
+// sends two files in one message as large as a.xml's.
+TEST_F(EnvioArquivosTest, WhatTheServerTookOrRefusedIsRememberedByTheBytesSent)
+{
+    // Cut to 23,616 bytes: a file of 10 KB, about 14.2 KB in a message, fills one.
+    SmtpTestServerOptions opcoes = OpcoesComLimite(21'800, Anuncio::Limit);
+    opcoes.AnnouncedSize = "40000";
+    opcoes.RefuseMessage = 1;
+    SmtpTestServer servidor(opcoes);
+    for (const QString nome : {"a.xml", "n.xml", "r.xml"})
+        pasta_.Grava(nome, Conteudo(nome, 10'000));
+    bool trocados = false;
+    relogio_.AoLer = [&] {
+        if (!trocados && servidor.Commands().contains("RSET")) {
+            trocados = true;
+            pasta_.Grava("a.xml", Conteudo("a.xml", 15'000));  // about 21.0 KB in a message
+            pasta_.Grava("r.xml", Conteudo("r.xml", 16'000));  // about 22.4 KB
+        }
+    };
+
+    Envia(AmbienteCorreio(servidor), {{"n.xml"}, {"a.xml"}, {"r.xml"}});
+    relogio_.AoLer = {};
+    ASSERT_TRUE(trocados);
+    EXPECT_EQ(NomesRecebidos(servidor), QStringList{"a.xml"});
+    const QStringList recusas = servidor.SizeRefusals();
+    ASSERT_EQ(recusas.size(), 1);
+    const QString recusada = recusas[0].section(' ', 1);
+
+    // About 18.5 KB for both in one message.
+    const qsizetype escritas = LinhasLog(comum_).size();
+    const QStringList pequenos = LoteDeTamanhos({6'500, 6'500}, "p");
+    Envia(AmbienteCorreio(servidor), {{"n.xml", "r.xml"}, pequenos});
+    EXPECT_EQ(servidor.SizeRefusals(), recusas);
+    const QStringList linhas = LinhasLog(comum_).mid(escritas);
+    ASSERT_EQ(linhas.size(), 2) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas[0].startsWith("@ ERRO TAMANHO: r.xml - ")) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[0].endsWith("(O SERVIDOR RECUSOU UMA MENSAGEM DE " + recusada + " BYTES)"))
+        << linhas[0].toStdString();
+    const auto mensagens = servidor.Messages();
+    ASSERT_EQ(mensagens.size(), 3u);
+    EXPECT_EQ(mensagens[1].Attachments.size(), 1u);  // n.xml
+    EXPECT_EQ(mensagens[2].Attachments.size(), 2u);
+    EXPECT_EQ(pasta_.Nomes(), QStringList{"r.xml"});
+}
+
+// What a refusal taught lasts a day, or until the server announces another
+// limit: the files it held back are named in each cycle without being sent
+// until then, and go in the first cycle after it.
+TEST_F(EnvioArquivosTest, WhatARefusalTaughtLastsADayOrUntilTheAnnouncedLimitChanges)
+{
+    using TMuda = std::function<void(SmtpTestServer&)>;
+    const auto passa = [this](std::chrono::minutes tempo) -> TMuda {
+        return [this, tempo](SmtpTestServer&) { relogio_.Agora += tempo; };
+    };
+    // A legacy server's words for a full mailbox, once: it reads as a size refusal.
+    SmtpTestServerOptions armazenamento = OpcoesServidor();
+    armazenamento.RefuseMessage = 1;
+    armazenamento.RefuseReply = "552 Requested mail action aborted: exceeded storage allocation";
+    const struct {
+        const char* caso;
+        SmtpTestServerOptions opcoes;
+        std::vector<int> retidos;  // the files held back; the first one is refused alone
+        TMuda antes;               // before the second dispatch, which still holds them back
+        TMuda muda;                // before the third, which sends them
+    } casos[] = {
+        // Messages of about 7.3 KB.
+        {"a day after a storage refusal", armazenamento, {5'000, 5'000}, passa(24h - 1min), passa(1min)},
+        // A message of about 274 KB, under a limit raised since and announced.
+        {"the limit announced since", OpcoesComLimite(150'000), {200'000}, passa(1h),
+         [](SmtpTestServer& servidor) { servidor.ChangeSizeLimit(10'000'000, Anuncio::Limit); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TPastaComumTemporaria comum;
+        memoria_ = TMemoriaEnvio();
+        SmtpTestServer servidor(caso.opcoes);
+        const QStringList retidos = LoteDeTamanhos(caso.retidos, "r");
+        const QStringList pequeno = LoteDeTamanhos({100}, "p");
+
+        Envia(AmbienteCorreio(servidor), {retidos.mid(0, 1), retidos.mid(1) + pequeno});
+        EXPECT_EQ(NomesRecebidos(servidor), pequeno);
+        EXPECT_EQ(pasta_.Nomes(), retidos);
+
+        caso.antes(servidor);
+        const qsizetype enviadas = servidor.Commands().count("DATA");
+        const qsizetype escritas = LinhasLog(comum).size();
+        Envia(AmbienteCorreio(servidor), {pasta_.Nomes()});
+        EXPECT_EQ(servidor.Commands().count("DATA"), enviadas) << "a file held back was sent";
+        const QStringList linhas = LinhasLog(comum).mid(escritas);
+        ASSERT_EQ(linhas.size(), retidos.size() + 1) << linhas.join('\n').toStdString();
+        for (qsizetype i = 0; i < retidos.size(); ++i) {
+            EXPECT_TRUE(linhas[i].startsWith("@ ERRO TAMANHO: " + retidos[i] + " - ")) << linhas[i].toStdString();
+            EXPECT_TRUE(linhas[i].contains("(O SERVIDOR RECUSOU UMA MENSAGEM DE ")) << linhas[i].toStdString();
+        }
+
+        caso.muda(servidor);
+        Envia(AmbienteCorreio(servidor), {pasta_.Nomes()});
+        EXPECT_EQ(LinhasLog(comum).last(), Resumo(1, int(retidos.size())));
+        EXPECT_EQ(NomesRecebidos(servidor), pequeno + retidos);
+        EXPECT_EQ(pasta_.Nomes(), QStringList());
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <optional>
 #include <vector>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -18,17 +21,22 @@ SmtpAccount Conta(const QString& digitos)
 const SmtpAccount ContaA = Conta("12345678");
 const SmtpAccount ContaB = Conta("87654321");
 
-// What happened before the limits are read: another account used, or a
-// message of that size accepted or refused for its size.
+// What happened before the limits are read: another account used, a
+// connection whose server announced that limit, a message of that size
+// accepted or refused for its size, or time gone by.
 struct TPasso {
-    enum { Usa, Aceita, Recusada } Tipo;
+    enum { Usa, Conecta, Aceita, Recusada, Passa } Tipo;
     qint64 Tamanho = 0;
     SmtpAccount Conta = {};
+    std::optional<qint64> Anunciado = {};
+    std::chrono::seconds Tempo = {};
 };
 
+TPasso Usa(const SmtpAccount& conta) { return {TPasso::Usa, 0, conta}; }
+TPasso Conecta(std::optional<qint64> anunciado) { return {TPasso::Conecta, 0, {}, anunciado}; }
 TPasso Aceita(qint64 tamanho) { return {TPasso::Aceita, tamanho}; }
 TPasso Recusada(qint64 tamanho) { return {TPasso::Recusada, tamanho}; }
-TPasso Usa(const SmtpAccount& conta) { return {TPasso::Usa, 0, conta}; }
+TPasso Passa(std::chrono::seconds tempo) { return {TPasso::Passa, 0, {}, {}, tempo}; }
 
 }  // namespace
 
@@ -37,7 +45,7 @@ TEST(LimiteTamanho, KeepsRoomUnderTheAnnouncedLimitAndKeepsBelowWhatTheServerRef
     const struct {
         const char* caso;
         std::optional<qint64> anunciado;
-        std::vector<TPasso> passos;  // after the account A is used
+        std::vector<TPasso> passos;  // after the account A is used and its server announced that
         qint64 lote;
         qint64 arquivo;
         qint64 origemAnunciado;  // where the limit of a file alone comes from
@@ -73,30 +81,63 @@ TEST(LimiteTamanho, KeepsRoomUnderTheAnnouncedLimitAndKeepsBelowWhatTheServerRef
         {"announced and refused above it: the announcement limits a file alone", 3'000'000,
          {Recusada(3'500'000)}, 1'749'999, 2'970'000, 3'000'000, 30'000, 0},
         {"the same account again keeps what it taught", std::nullopt,
-         {Recusada(6'000'000), Usa(ContaA)}, 2'999'999, 5'999'999, 0, 0, 6'000'000},
-        {"another account starts afresh", std::nullopt, {Recusada(6'000'000), Usa(ContaB)}, SemLimite, SemLimite, 0, 0,
-         0},
+         {Recusada(6'000'000), Usa(ContaA), Conecta(std::nullopt)}, 2'999'999, 5'999'999, 0, 0, 6'000'000},
+        {"another account starts afresh", std::nullopt,
+         {Recusada(6'000'000), Usa(ContaB), Conecta(std::nullopt)}, SemLimite, SemLimite, 0, 0, 0},
         {"and so does the first one after it", 6'000'000,
-         {Recusada(1'000'000), Aceita(900'000), Usa(ContaB), Usa(ContaA)}, 5'940'000, 5'940'000, 6'000'000, 60'000, 0},
+         {Recusada(1'000'000), Aceita(900'000), Usa(ContaB), Usa(ContaA), Conecta(6'000'000)}, 5'940'000, 5'940'000,
+         6'000'000, 60'000, 0},
+        {"kept until a day has passed since the refusal", std::nullopt,
+         {Recusada(6'000'000), Aceita(4'000'000), Passa(24h - 1s), Conecta(std::nullopt)}, 4'000'000, 5'999'999, 0,
+         0, 6'000'000},
+        {"forgotten a day after it", std::nullopt,
+         {Recusada(6'000'000), Aceita(4'000'000), Passa(24h), Conecta(std::nullopt)}, SemLimite, SemLimite, 0, 0, 0},
+        {"the day counts from the refusal of the smallest size", std::nullopt,
+         {Recusada(6'000'000), Passa(12h), Recusada(5'000'000), Passa(12h), Conecta(std::nullopt)}, 2'499'999,
+         4'999'999, 0, 0, 5'000'000},
+        {"a larger refusal later does not lengthen it", std::nullopt,
+         {Recusada(6'000'000), Passa(12h), Recusada(7'000'000), Passa(12h), Conecta(std::nullopt)}, SemLimite,
+         SemLimite, 0, 0, 0},
+        {"forgotten when the clock is set back before the refusal", std::nullopt,
+         {Recusada(6'000'000), Passa(-1s), Conecta(std::nullopt)}, SemLimite, SemLimite, 0, 0, 0},
+        {"what was accepted before any refusal lasts", std::nullopt,
+         {Aceita(4'000'000), Passa(48h), Conecta(std::nullopt), Recusada(6'000'000)}, 4'000'000, 5'999'999, 0, 0,
+         6'000'000},
+        {"the same limit announced again keeps it", 3'000'000,
+         {Recusada(2'900'000), Aceita(2'800'000), Conecta(3'000'000)}, 2'800'000, 2'899'999, 0, 0, 2'900'000},
+        {"forgotten when a limit is announced since", std::nullopt, {Recusada(6'000'000), Conecta(10'000'000)},
+         9'900'000, 9'900'000, 10'000'000, 100'000, 0},
+        {"forgotten when the limit is no longer announced", 3'000'000,
+         {Recusada(2'900'000), Aceita(2'800'000), Conecta(std::nullopt)}, SemLimite, SemLimite, 0, 0, 0},
+        {"forgotten when another limit is announced", 3'000'000,
+         {Recusada(2'900'000), Aceita(2'800'000), Conecta(4'000'000)}, 3'960'000, 3'960'000, 4'000'000, 40'000, 0},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         TLimiteTamanho limite;
+        TLimiteTamanho::TMomento agora{std::chrono::hours(500'000)};
         limite.UsaConta(ContaA);
+        limite.Conectado(caso.anunciado, agora);
         for (const TPasso& passo : caso.passos) {
             switch (passo.Tipo) {
             case TPasso::Usa:
                 limite.UsaConta(passo.Conta);
                 break;
+            case TPasso::Conecta:
+                limite.Conectado(passo.Anunciado, agora);
+                break;
             case TPasso::Aceita:
                 limite.Aceita(passo.Tamanho);
                 break;
             case TPasso::Recusada:
-                limite.Recusada(passo.Tamanho);
+                limite.Recusada(passo.Tamanho, agora);
+                break;
+            case TPasso::Passa:
+                agora += passo.Tempo;
                 break;
             }
         }
-        const TLimitesServidor limites = limite.Limites(caso.anunciado);
+        const TLimitesServidor limites = limite.Limites();
         EXPECT_EQ(limites.Mensagem.Lote, caso.lote);
         EXPECT_EQ(limites.Mensagem.Arquivo, caso.arquivo);
         EXPECT_EQ(limites.Anunciado, caso.origemAnunciado);

@@ -37,10 +37,15 @@ QStringList Lines(const QString& path)
     return QFile::exists(path) ? QString::fromLatin1(ReadAll(path)).split('\n', Qt::SkipEmptyParts) : QStringList();
 }
 
+QString AdvertisementName(SmtpTestServerOptions::SizeAdvertisement advertised)
+{
+    using Advertisement = SmtpTestServerOptions::SizeAdvertisement;
+    return advertised == Advertisement::Limit ? "limit" : advertised == Advertisement::Bare ? "bare" : "none";
+}
+
 QStringList Arguments(const QString& folder, const SmtpTestServerOptions& options)
 {
     using Certificate = SmtpTestServerOptions::Certificate;
-    using Advertisement = SmtpTestServerOptions::SizeAdvertisement;
     using Stage = SmtpTestServerOptions::Stage;
     QStringList args{TM_SMTP_SERVER_SCRIPT, folder, "--user", options.User, "--password", options.Password,
                      "--refuse", QString::number(options.RefuseMessage), "--refuse-reply", options.RefuseReply,
@@ -49,9 +54,7 @@ QStringList Arguments(const QString& folder, const SmtpTestServerOptions& option
                                                                        : "rcpt",
                      "--size-limit", QString::number(options.SizeLimit),
                      "--size-added", QString::number(options.SizeAdded),
-                     "--size-advertised", options.AdvertiseSize == Advertisement::Limit  ? "limit"
-                                          : options.AdvertiseSize == Advertisement::Bare ? "bare"
-                                                                                          : "none",
+                     "--size-advertised", AdvertisementName(options.AdvertiseSize),
                      "--drop", QString::number(options.DropMessage),
                      "--stall", QString::number(options.StallMessage),
                      "--tls-min", options.TlsMinimum, "--tls-max", options.TlsMaximum, "--certificate",
@@ -152,4 +155,18 @@ QStringList SmtpTestServer::Commands() const
 QStringList SmtpTestServer::SizeRefusals() const
 {
     return Lines(m_folder.filePath("refusals.txt"));
+}
+
+void SmtpTestServer::ChangeSizeLimit(qint64 limit, SmtpTestServerOptions::SizeAdvertisement advertised)
+{
+    // Written whole under another name first: the server never reads half of it.
+    const QString path = m_folder.filePath("size-limit.txt");
+    QFile file(path + ".part");
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QString("%1 %2").arg(limit).arg(AdvertisementName(advertised)).toLatin1()) < 0)
+        throw std::runtime_error("cannot write " + path.toStdString());
+    file.close();
+    QFile::remove(path);
+    if (!QFile::rename(path + ".part", path))
+        throw std::runtime_error("cannot write " + path.toStdString());
 }

@@ -90,6 +90,9 @@ public:
     QStringList Commands() const;
     // The messages refused for their size, in order: "MAIL <declared size>" or "DATA <received size>".
     QStringList SizeRefusals() const;
+    // From the next connection on, the server enforces this limit (0 for none)
+    // and says so as asked, instead of what its options said.
+    void ChangeSizeLimit(qint64 limit, SmtpTestServerOptions::SizeAdvertisement advertised);
 
 private:
     QTemporaryDir m_folder;

@@ -319,23 +319,29 @@ TEST_F(SmtpSessionTest, DeclaresEachMessagesSizeAndKeepsToTheServersLimit)
 }
 
 // Every refused message is followed by RSET, wherever it was refused, so the
-// next one goes over the same connection.
+// next one goes over the same connection. Only a refusal of the message itself
+// is about its size: a bare 552 to RCPT is about the mailbox.
 TEST_F(SmtpSessionTest, EveryRefusedMessageIsFollowedByRset)
 {
     using Stage = SmtpTestServerOptions::Stage;
     const QString tooBig = "552 5.3.4 Message too big";
+    const QString bare = "552 Requested mail action aborted: exceeded storage allocation";
     const struct {
         const char* name;
         Stage stage;
         QString reply;  // "": a 554
+        bool forSize;
         QStringList commands;  // of the refused message
     } cases[] = {
-        {"at MAIL", Stage::Mail, "", {"MAIL", "RSET"}},
-        {"at RCPT", Stage::Recipient, "", {"MAIL", "RCPT", "RSET"}},
-        {"after the content", Stage::Content, "", {"MAIL", "RCPT", "DATA", "RSET"}},
-        {"for its size at MAIL", Stage::Mail, tooBig, {"MAIL", "RSET"}},
-        {"for its size at RCPT", Stage::Recipient, tooBig, {"MAIL", "RCPT", "RSET"}},
-        {"for its size after the content", Stage::Content, tooBig, {"MAIL", "RCPT", "DATA", "RSET"}},
+        {"at MAIL", Stage::Mail, "", false, {"MAIL", "RSET"}},
+        {"at RCPT", Stage::Recipient, "", false, {"MAIL", "RCPT", "RSET"}},
+        {"after the content", Stage::Content, "", false, {"MAIL", "RCPT", "DATA", "RSET"}},
+        {"for its size at MAIL", Stage::Mail, tooBig, true, {"MAIL", "RSET"}},
+        {"for its size at RCPT", Stage::Recipient, tooBig, true, {"MAIL", "RCPT", "RSET"}},
+        {"for its size after the content", Stage::Content, tooBig, true, {"MAIL", "RCPT", "DATA", "RSET"}},
+        {"a bare 552 at MAIL", Stage::Mail, bare, true, {"MAIL", "RSET"}},
+        {"a bare 552 at RCPT", Stage::Recipient, bare, false, {"MAIL", "RCPT", "RSET"}},
+        {"a bare 552 after the content", Stage::Content, bare, true, {"MAIL", "RCPT", "DATA", "RSET"}},
     };
     const MimeMessage message = MessageWith("a.xml", Bytes(3'000, 1));
     const qint64 size = message.Open().Size();
@@ -355,9 +361,9 @@ TEST_F(SmtpSessionTest, EveryRefusedMessageIsFollowedByRset)
         } catch (const SmtpMessageTooLarge& refusal) {
             judged = refusal.Size();
         } catch (const SmtpException& refusal) {
-            EXPECT_EQ(refusal.ReplyCode(), 554) << refusal.what();
+            EXPECT_EQ(refusal.ReplyCode(), c.reply.isEmpty() ? 554 : c.reply.left(3).toInt()) << refusal.what();
         }
-        EXPECT_EQ(judged, c.reply.isEmpty() ? std::nullopt : std::optional(size));
+        EXPECT_EQ(judged, c.forSize ? std::optional(size) : std::nullopt);
 
         session.Send(message);
         EXPECT_EQ(server.Commands().mid(4), c.commands + QStringList({"MAIL", "RCPT", "DATA"}));

@@ -21,7 +21,9 @@ own on top of what it received (as a server counts the trace header it adds);
 "SIZE", or nothing; --size-announced makes it "SIZE <text>" whatever the limit.
 Each such refusal is appended to WORKDIR/refusals.txt as "MAIL <declared size>"
 or "DATA <received size>"; with --size-refusal-closes the server closes the
-connection after such a refusal.
+connection after such a refusal. A file WORKDIR/size-limit.txt holding
+"<limit> limit|bare|none" replaces the limit and what EHLO says of it from the
+next EHLO on.
 The name of every command received, before TLS or after, is appended to
 WORKDIR/commands.txt. The message refused by --refuse is refused after its
 content, or with --refuse-at at its MAIL or RCPT command.
@@ -118,8 +120,17 @@ class SizeLimit:
         self.limit, self.added, self.advertised, self.closes = limit, added, advertised, closes
         self.announced = announced
         self.refusals = f"{folder}/refusals.txt"
+        self.changed = f"{folder}/size-limit.txt"
+
+    def reload(self):
+        """Takes the limit the test set since, if it did."""
+        if os.path.exists(self.changed):
+            with open(self.changed) as f:
+                limit, self.advertised = f.read().split()
+            self.limit, self.announced = int(limit), None
 
     def advertise(self, responses):
+        self.reload()
         if self.announced is not None:
             size = f"250-SIZE {self.announced}"
         elif self.limit and self.advertised != "none":
