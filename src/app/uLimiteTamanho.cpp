@@ -18,7 +18,7 @@ void TLimiteTamanho::UsaConta(const SmtpAccount& Conta)
 
 void TLimiteTamanho::Conectado(std::optional<qint64> Anunciado, TMomento Agora)
 {
-    const bool vencida = menorRecusada_ > 0 && (Agora < recusa_ || Agora - recusa_ >= Validade);
+    const bool vencida = menorRecusada_ > 0 && !DentroDoPrazo(recusa_, Validade, Agora);
     if (vencida || Anunciado != anunciado_)
         Esquece();
     anunciado_ = Anunciado;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/uLotesEnvio.h"
+#include "app/uRelogio.h"
 #include "platform/SmtpSession.h"
 
 #include <chrono>
@@ -27,8 +28,6 @@ struct TLimitesServidor {
 // server announces another limit than it did then.
 class TLimiteTamanho {
 public:
-    using TMomento = std::chrono::system_clock::time_point;
-
     static constexpr qint64 MargemMinima = 16 * 1024;
     static constexpr std::chrono::hours Validade{24};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/uRelogio.h"
 #include "platform/SmtpSession.h"
 
 #include <chrono>
@@ -13,12 +14,12 @@ public:
     static constexpr std::chrono::minutes Pausa{30};
 
     // Whether Conta was refused less than Pausa before Agora.
-    bool EmPausa(const SmtpAccount& Conta, std::chrono::system_clock::time_point Agora) const
+    bool EmPausa(const SmtpAccount& Conta, TMomento Agora) const
     {
-        return recusa_ && recusa_->Conta == Conta && Agora >= recusa_->Momento && Agora < recusa_->Momento + Pausa;
+        return recusa_ && recusa_->Conta == Conta && DentroDoPrazo(recusa_->Momento, Pausa, Agora);
     }
 
-    void Registra(const SmtpAccount& Conta, std::chrono::system_clock::time_point Momento)
+    void Registra(const SmtpAccount& Conta, TMomento Momento)
     {
         recusa_ = TRecusa{Conta, Momento};
     }
@@ -29,7 +30,7 @@ public:
 private:
     struct TRecusa {
         SmtpAccount Conta;
-        std::chrono::system_clock::time_point Momento;
+        TMomento Momento;
     };
 
     std::optional<TRecusa> recusa_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -21,22 +22,31 @@ SmtpAccount Conta(const QString& digitos)
 const SmtpAccount ContaA = Conta("12345678");
 const SmtpAccount ContaB = Conta("87654321");
 
-// What happened before the limits are read: another account used, a
-// connection whose server announced that limit, a message of that size
-// accepted or refused for its size, or time gone by.
-struct TPasso {
-    enum { Usa, Conecta, Aceita, Recusada, Passa } Tipo;
-    qint64 Tamanho = 0;
-    SmtpAccount Conta = {};
-    std::optional<qint64> Anunciado = {};
-    std::chrono::seconds Tempo = {};
-};
+// What happened before the limits are read, at the test's moment: another
+// account used, a connection whose server announced that limit, a message of
+// that size accepted or refused for its size, or time gone by.
+using TPasso = std::function<void(TLimiteTamanho&, TMomento& agora)>;
 
-TPasso Usa(const SmtpAccount& conta) { return {TPasso::Usa, 0, conta}; }
-TPasso Conecta(std::optional<qint64> anunciado) { return {TPasso::Conecta, 0, {}, anunciado}; }
-TPasso Aceita(qint64 tamanho) { return {TPasso::Aceita, tamanho}; }
-TPasso Recusada(qint64 tamanho) { return {TPasso::Recusada, tamanho}; }
-TPasso Passa(std::chrono::seconds tempo) { return {TPasso::Passa, 0, {}, {}, tempo}; }
+TPasso Usa(const SmtpAccount& conta)
+{
+    return [conta](TLimiteTamanho& limite, TMomento&) { limite.UsaConta(conta); };
+}
+TPasso Conecta(std::optional<qint64> anunciado)
+{
+    return [anunciado](TLimiteTamanho& limite, TMomento& agora) { limite.Conectado(anunciado, agora); };
+}
+TPasso Aceita(qint64 tamanho)
+{
+    return [tamanho](TLimiteTamanho& limite, TMomento&) { limite.Aceita(tamanho); };
+}
+TPasso Recusada(qint64 tamanho)
+{
+    return [tamanho](TLimiteTamanho& limite, TMomento& agora) { limite.Recusada(tamanho, agora); };
+}
+TPasso Passa(std::chrono::seconds tempo)
+{
+    return [tempo](TLimiteTamanho&, TMomento& agora) { agora += tempo; };
+}
 
 }  // namespace
 
@@ -115,28 +125,11 @@ TEST(LimiteTamanho, KeepsRoomUnderTheAnnouncedLimitAndKeepsBelowWhatTheServerRef
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         TLimiteTamanho limite;
-        TLimiteTamanho::TMomento agora{std::chrono::hours(500'000)};
+        TMomento agora{std::chrono::hours(500'000)};
         limite.UsaConta(ContaA);
         limite.Conectado(caso.anunciado, agora);
-        for (const TPasso& passo : caso.passos) {
-            switch (passo.Tipo) {
-            case TPasso::Usa:
-                limite.UsaConta(passo.Conta);
-                break;
-            case TPasso::Conecta:
-                limite.Conectado(passo.Anunciado, agora);
-                break;
-            case TPasso::Aceita:
-                limite.Aceita(passo.Tamanho);
-                break;
-            case TPasso::Recusada:
-                limite.Recusada(passo.Tamanho, agora);
-                break;
-            case TPasso::Passa:
-                agora += passo.Tempo;
-                break;
-            }
-        }
+        for (const TPasso& passo : caso.passos)
+            passo(limite, agora);
         const TLimitesServidor limites = limite.Limites();
         EXPECT_EQ(limites.Mensagem.Lote, caso.lote);
         EXPECT_EQ(limites.Mensagem.Arquivo, caso.arquivo);

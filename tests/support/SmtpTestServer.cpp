@@ -159,14 +159,10 @@ QStringList SmtpTestServer::SizeRefusals() const
 
 void SmtpTestServer::ChangeSizeLimit(qint64 limit, SmtpTestServerOptions::SizeAdvertisement advertised)
 {
-    // Written whole under another name first: the server never reads half of it.
+    // Read at each EHLO: written before the next connection, it is whole by then.
     const QString path = m_folder.filePath("size-limit.txt");
-    QFile file(path + ".part");
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QString("%1 %2").arg(limit).arg(AdvertisementName(advertised)).toLatin1()) < 0)
-        throw std::runtime_error("cannot write " + path.toStdString());
-    file.close();
-    QFile::remove(path);
-    if (!QFile::rename(path + ".part", path))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
