@@ -18,27 +18,34 @@ void TLimiteTamanho::UsaConta(const SmtpAccount& Conta)
 
 void TLimiteTamanho::Conectado(std::optional<qint64> Anunciado, TMomento Agora)
 {
-    const bool vencida = menorRecusada_ > 0 && !DentroDoPrazo(recusa_, Validade, Agora);
-    if (vencida || Anunciado != anunciado_)
-        Esquece();
-    anunciado_ = Anunciado;
+    auto licao = std::find_if(licoes_.begin(), licoes_.end(),
+                              [&](const TLicao& Licao) { return Licao.Anunciado == Anunciado; });
+    if (licao == licoes_.end()) {
+        if (licoes_.size() == AnunciosLembrados)
+            licoes_.pop_back();
+        licao = licoes_.insert(licoes_.end(), TLicao{Anunciado});
+    }
+    std::rotate(licoes_.begin(), licao, std::next(licao));
+    if (Atual().MenorRecusada > 0 && !DentroDoPrazo(Atual().Recusa, Validade, Agora))
+        Atual() = TLicao{Anunciado};
 }
 
 TLimitesServidor TLimiteTamanho::Limites() const
 {
+    const TLicao& licao = Atual();
     TLimitesServidor limites;
     TLimitesMensagem& mensagem = limites.Mensagem;
-    if (anunciado_ && *anunciado_ > 0) {
-        limites.Anunciado = *anunciado_;
-        limites.Margem = Margem(*anunciado_);
-        mensagem.Lote = mensagem.Arquivo = *anunciado_ - limites.Margem;
+    if (licao.Anunciado && *licao.Anunciado > 0) {
+        limites.Anunciado = *licao.Anunciado;
+        limites.Margem = Margem(*licao.Anunciado);
+        mensagem.Lote = mensagem.Arquivo = *licao.Anunciado - limites.Margem;
     }
-    if (menorRecusada_ > 0) {
-        mensagem.Lote = std::min(mensagem.Lote, std::max(maiorAceita_, (menorRecusada_ - 1) / 2));
-        if (menorRecusada_ - 1 < mensagem.Arquivo) {
-            mensagem.Arquivo = menorRecusada_ - 1;
+    if (licao.MenorRecusada > 0) {
+        mensagem.Lote = std::min(mensagem.Lote, std::max(licao.MaiorAceita, (licao.MenorRecusada - 1) / 2));
+        if (licao.MenorRecusada - 1 < mensagem.Arquivo) {
+            mensagem.Arquivo = licao.MenorRecusada - 1;
             limites.Anunciado = limites.Margem = 0;
-            limites.Recusada = menorRecusada_;
+            limites.Recusada = licao.MenorRecusada;
         }
     }
     return limites;
@@ -46,21 +53,18 @@ TLimitesServidor TLimiteTamanho::Limites() const
 
 void TLimiteTamanho::Recusada(qint64 Tamanho, TMomento Agora)
 {
-    if (menorRecusada_ == 0 || Tamanho < menorRecusada_) {
-        menorRecusada_ = Tamanho;
-        recusa_ = Agora;
+    TLicao& licao = Atual();
+    if (licao.MenorRecusada == 0 || Tamanho < licao.MenorRecusada) {
+        licao.MenorRecusada = Tamanho;
+        licao.Recusa = Agora;
     }
-    if (maiorAceita_ >= menorRecusada_)
-        maiorAceita_ = 0;
+    if (licao.MaiorAceita >= licao.MenorRecusada)
+        licao.MaiorAceita = 0;
 }
 
 void TLimiteTamanho::Aceita(qint64 Tamanho)
 {
-    if (menorRecusada_ == 0 || Tamanho < menorRecusada_)
-        maiorAceita_ = std::max(maiorAceita_, Tamanho);
-}
-
-void TLimiteTamanho::Esquece()
-{
-    menorRecusada_ = maiorAceita_ = 0;
+    TLicao& licao = Atual();
+    if (licao.MenorRecusada == 0 || Tamanho < licao.MenorRecusada)
+        licao.MaiorAceita = std::max(licao.MaiorAceita, Tamanho);
 }

@@ -625,10 +625,10 @@ TEST_F(EnvioArquivosTest, WhatTheServerTookOrRefusedIsRememberedByTheBytesSent)
     EXPECT_EQ(pasta_.Nomes(), QStringList{"r.xml"});
 }
 
-// What a refusal taught lasts a day, or until the server announces another
-// limit: the files it held back are named in each cycle without being sent
+// What a refusal taught lasts a day, and only under the limit announced when
+// it came: the files it held back are named in each cycle without being sent
 // until then, and go in the first cycle after it.
-TEST_F(EnvioArquivosTest, WhatARefusalTaughtLastsADayOrUntilTheAnnouncedLimitChanges)
+TEST_F(EnvioArquivosTest, WhatARefusalTaughtLastsADayAndOnlyUnderItsAnnouncement)
 {
     using TMuda = std::function<void(SmtpTestServer&)>;
     const auto passa = [this](std::chrono::minutes tempo) -> TMuda {
@@ -680,6 +680,47 @@ TEST_F(EnvioArquivosTest, WhatARefusalTaughtLastsADayOrUntilTheAnnouncedLimitCha
         EXPECT_EQ(LinhasLog(comum).last(), Resumo(1, int(retidos.size())));
         EXPECT_EQ(NomesRecebidos(servidor), pequeno + retidos);
         EXPECT_EQ(pasta_.Nomes(), QStringList());
+    }
+}
+
+// Hosts behind one name that announce their limit differently: a connection
+// with SIZE 100000, the next without, and so on every half hour. The server
+// counts 60,000 bytes of its own, so about 40,000 fit. What a refusal taught
+// under one announcement holds when that announcement comes back: each size is
+// refused at most once under each announcement while its lesson lasts.
+TEST_F(EnvioArquivosTest, AHostWhoseAnnouncementAlternatesKeepsWhatEachOneTaught)
+{
+    const struct {
+        const char* caso;
+        bool fecha;  // the connection is closed after a size refusal
+        QString prefixo;
+        std::vector<int> tamanhos;
+        int ciclos;
+        bool enviados;  // after the last cycle, each once; else they stay
+    } casos[] = {
+        // About 56 KB in one message, 14 KB each alone.
+        {"four files, the connection closed", true, "q", {10'000, 10'000, 10'000, 10'000}, 3, true},
+        // About 44.3 KB alone: refused even so, through almost a day.
+        {"a file refused alone, the connection kept", false, "g", {32'000}, 47, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TPastaComumTemporaria comum;
+        memoria_ = TMemoriaEnvio();
+        SmtpTestServerOptions opcoes = OpcoesComLimite(100'000, Anuncio::Limit);
+        opcoes.SizeAdded = 60'000;
+        opcoes.SizeRefusalCloses = caso.fecha;
+        SmtpTestServer servidor(opcoes);
+        const QStringList arquivos = LoteDeTamanhos(caso.tamanhos, caso.prefixo);
+
+        for (int ciclo = 0; ciclo < caso.ciclos; ++ciclo) {
+            servidor.ChangeSizeLimit(100'000, ciclo % 2 == 0 ? Anuncio::Limit : Anuncio::None);
+            Envia(AmbienteCorreio(servidor), {pasta_.Nomes()});
+            relogio_.Agora += 30min;
+        }
+        EXPECT_EQ(servidor.SizeRefusals().size(), 2) << servidor.SizeRefusals().join('\n').toStdString();
+        EXPECT_EQ(NomesRecebidos(servidor), caso.enviados ? arquivos : QStringList());
+        EXPECT_EQ(pasta_.Nomes(), caso.enviados ? QStringList() : arquivos);
     }
 }
 
